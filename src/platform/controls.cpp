@@ -1,0 +1,89 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace keldrin {
+
+void TextBox::SetText(std::string_view text) {
+    if (StoreText(text)) Raise(on_change);
+}
+
+void CheckBox::SetChecked(bool checked) {
+    checked_ = checked;
+    Changed(Change::Selection);
+}
+
+void OptionButton::Select() {
+    if (selected_) return;
+    for (Control* control : Owner().Controls()) {
+        auto* option = dynamic_cast<OptionButton*>(control);
+        if (!option || option->Container() != Container()) continue;
+        option->selected_ = option == this;
+        option->Changed(Change::Selection);
+    }
+    Raise(on_click);
+}
+
+int ComboBox::Add(std::string_view text, std::int32_t data) {
+    entries_.push_back({std::string(text), data});
+    Changed(Change::ItemAdded);
+    return static_cast<int>(entries_.size()) - 1;
+}
+
+void ComboBox::Rename(int index, std::string_view text) {
+    entries_.at(index).text = text;
+    if (index == selected_) StoreText(text);
+    Changed(Change::Items);
+}
+
+void ComboBox::Clear() {
+    entries_.clear();
+    selected_ = kNone;
+    StoreText({});
+    Changed(Change::Items);
+}
+
+std::int32_t ComboBox::SelectedData() const {
+    return selected_ == kNone ? 0 : entries_[selected_].data;
+}
+
+void ComboBox::Select(int index) {
+    if (index == selected_) return;
+    StoreText(index == kNone ? std::string() : entries_.at(index).text);
+    selected_ = index;
+    Changed(Change::Selection);
+    Raise(on_click);
+}
+
+bool ComboBox::SelectText(std::string_view text) {
+    const auto entry = std::ranges::find(entries_, text, &Entry::text);
+    if (entry == entries_.end()) return false;
+    Select(static_cast<int>(entry - entries_.begin()));
+    return true;
+}
+
+ListView::ListView(Parent parent, std::string_view name, Rect bounds, std::vector<Column> columns)
+    : Control(parent, name, bounds), columns_(std::move(columns)) {}
+
+void ListView::AddRow(Row row) {
+    rows_.push_back(std::move(row));
+    Changed(Change::ItemAdded);
+}
+
+void ListView::SetRows(std::vector<Row> rows) {
+    rows_ = std::move(rows);
+    Changed(Change::Items);
+}
+
+std::size_t ListView::RemoveSelected() {
+    const std::size_t removed = std::erase_if(rows_, [](const Row& row) { return row.selected; });
+    if (removed > 0) Changed(Change::Items);
+    return removed;
+}
+
+MenuItem::MenuItem(Parent parent, std::string_view name, std::string_view caption, char shortcut,
+                   std::string_view icon)
+    : Control(parent, name, {}, caption), shortcut_(shortcut), icon_(icon) {}
+
+}  // namespace keldrin
