@@ -1,0 +1,28 @@
+// Text values in the add-in's own registry tree, HKEY_CURRENT_USER\Software\Varno\Keldrin.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/registry.h"
+
+namespace keldrin {
+
+// What QueryRegValue answers for a value that is missing, unreadable, empty or no text.
+inline constexpr std::string_view kFailure = "Failure";
+
+// The sections of the tree.
+inline constexpr std::string_view kOptionsSection = "Options";
+std::string ProfileSection(std::string_view profile_name);
+
+// Answers whether the value was written.
+bool SaveRegString(Registry& registry, std::string_view section, std::string_view name,
+                   std::string_view value);
+// Only a missing value gives the fallback; a stored empty text is a value like any other.
+std::string GetRegString(const Registry& registry, std::string_view section, std::string_view name,
+                         std::string_view fallback);
+
+// Reads a text anywhere in the registry.
+std::string QueryRegValue(const Registry& registry, const RegistryKey& key, std::string_view name);
+
+}  // namespace keldrin
