@@ -1,0 +1,28 @@
+// Two fixed regional settings: month first with a decimal point, and day first with a decimal
+// comma. Letter case and the code page cover Latin-1.
+#pragma once
+
+#include "platform/regional.h"
+
+namespace keldrin::test {
+
+class FixedRegional : public Regional {
+public:
+    bool day_first = false;
+
+    std::optional<Date> ParseDate(std::string_view text) const override;
+    std::string ShortDate(Date date) const override;
+    std::string LongTime(Date date) const override;
+    DateOrder OrderOfDates() const override;
+    std::string DateSeparator() const override { return "/"; }
+    std::string TimeSeparator() const override { return ":"; }
+    std::optional<double> ParseNumber(std::string_view text) const override;
+    std::string GeneralNumber(double number) const override;
+    std::string Percent(double fraction) const override;
+    std::string UpperCase(std::string_view text) const override;
+    int Collate(std::string_view a, std::string_view b) const override;
+    std::optional<std::string> ToAnsi(std::string_view text) const override;
+    std::string FromAnsi(std::string_view bytes) const override;
+};
+
+}  // namespace keldrin::test

@@ -1,0 +1,34 @@
+// A registry in memory, whose writes can be made to fail.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/registry.h"
+
+namespace keldrin::test {
+
+class MemoryRegistry : public Registry {
+public:
+    bool read_only = false;
+
+    bool HasKey(const RegistryKey& key) const override;
+    std::optional<RegistryValue> Read(const RegistryKey& key, std::string_view name) const override;
+    std::vector<RegistryValue> Values(const RegistryKey& key) const override;
+    std::vector<std::string> SubKeys(const RegistryKey& key) const override;
+    bool CreateKey(const RegistryKey& key) override;
+    bool Write(const RegistryKey& key, const RegistryValue& value) override;
+    bool DeleteValue(const RegistryKey& key, std::string_view name) override;
+    bool DeleteKey(const RegistryKey& key) override;
+
+private:
+    struct Key {
+        std::string name;
+        std::string parent;
+        std::map<std::string, RegistryValue> values;  // by lower-case name
+    };
+
+    std::map<std::string, Key> keys_;  // by hive and lower-case path
+};
+
+}  // namespace keldrin::test
