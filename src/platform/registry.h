@@ -25,6 +25,10 @@ enum class ValueType : std::uint32_t {
     MultiText = 7,
 };
 
+constexpr bool IsText(ValueType type) {
+    return type == ValueType::Text || type == ValueType::ExpandText || type == ValueType::MultiText;
+}
+
 struct RegistryValue {
     std::string name;  // empty for the key's default value
     ValueType type = ValueType::Text;

@@ -9,10 +9,11 @@
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "platform/registry.h"
+#include "settings/profile_name.h"
 
 namespace keldrin {
 
-inline constexpr std::string_view kDefaultProfile = "Default Profile";
+inline constexpr std::string_view kCannotDeleteDefault = "You cannot delete the default profile";
 
 struct ProfileServices {
     Registry& registry;
@@ -66,7 +67,7 @@ public:
     explicit ProfileData(const ProfileServices& services);
 
     const std::string& ProfileName() const { return name_; }
-    // Loads that profile. A blank name, or one with a backslash, throws and changes nothing.
+    // Loads that profile. A name that IsValidProfileName refuses throws and changes nothing.
     void SetProfileName(std::string_view name);
 
     // The export options, and whether they changed since the settings were retrieved or saved.
@@ -76,6 +77,7 @@ public:
     void SetSubDir(std::int16_t checked);
     bool HasChanged() const { return changed_; }
 
+    // Loads the profile that was saved last, or the built-in one when no valid name is stored.
     void GetDefault();
     bool MakeDefault();
     // Takes the name, under the rule of SetProfileName, without loading anything.

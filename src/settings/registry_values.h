@@ -11,14 +11,18 @@ namespace keldrin {
 // What QueryRegValue answers for a value that is missing, unreadable, empty or no text.
 inline constexpr std::string_view kFailure = "Failure";
 
+inline constexpr std::string_view kSettingsPath = R"(Software\Varno\Keldrin)";
+
 // The sections of the tree.
 inline constexpr std::string_view kOptionsSection = "Options";
+inline constexpr std::string_view kProfilesSection = "Profiles";
 std::string ProfileSection(std::string_view profile_name);
+RegistryKey SectionKey(std::string_view section);
 
 // Answers whether the value was written.
 bool SaveRegString(Registry& registry, std::string_view section, std::string_view name,
                    std::string_view value);
-// Only a missing value gives the fallback; a stored empty text is a value like any other.
+// A value that is missing or no text gives the fallback; a stored empty text does not.
 std::string GetRegString(const Registry& registry, std::string_view section, std::string_view name,
                          std::string_view fallback);
 

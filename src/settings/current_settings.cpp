@@ -1,0 +1,71 @@
+#include "settings/current_settings.h"
+
+#include <vector>
+
+#include "settings/registry_values.h"
+
+namespace keldrin {
+namespace {
+
+Settings VariablesOf(const ProfileValues& profile) {
+    return {
+        .TemplateLocation = profile.fldTemplateLocation,
+        .TemplateName = profile.cbTemplate,
+        .SaveLocation = profile.fldSaveLoc,
+        .EmptyField = profile.cbEmptyField,
+        .MSIDField = profile.cbMSIDField,
+        .EventType = profile.cbEventType,
+        .TargetField = profile.cbTargetField,
+        .TargetDateText = profile.txtTargetDate,
+        .ContractField = profile.cbContractField,
+        .ContractFieldID = profile.cbContractFieldID,
+        .ContractDateText = profile.txtContractDate,
+        .ContractText = profile.txtContractText,
+        .CustCol1Name = profile.fldCustCol1Name,
+        .CustCol1Field = profile.cbCustCol1Field,
+        .CustCol2Name = profile.fldCustCol2Name,
+        .CustCol2Field = profile.cbCustCol2Field,
+        .DescPrependField = profile.cbDescPrependField,
+        .DescPrependFieldID = profile.cbDescPrependFieldID,
+        .AppendField = profile.cbAppendField,
+        .AppendFieldID = profile.cbAppendFieldID,
+        .AppendHeader = profile.txtAppendHeader,
+        .ProgressType = profile.cbProgressType,
+        .PercCompText = profile.ckPercCompText != 0,
+        .OptMD = profile.optMD != 0,
+        .OptPD = profile.optPD != 0,
+        .OptTaskMS = profile.optTaskMS != 0,
+        .OptMEFName = profile.optMEFName != 0,
+    };
+}
+
+}  // namespace
+
+ProfileData& CurrentSettings::CurrentProfile() {
+    if (!profile_) profile_.emplace(services_);
+    return *profile_;
+}
+
+void CurrentSettings::GetValues() {
+    Guarded(feedback_, {"GetValues", kModuleMain}, [&] {
+        variables = VariablesOf(CurrentProfile());
+        Raise(on_values);
+    });
+}
+
+void CurrentSettings::LoadProfiles(ComboBox& cbProfile) {
+    Guarded(feedback_, {"LoadProfiles", "Global"}, [&] {
+        CurrentProfileName = CurrentProfile().ProfileName();
+        cbProfile.Clear();
+        const std::vector<std::string> stored =
+            services_.registry.SubKeys(SectionKey(kProfilesSection));
+        for (const std::string& name : stored) cbProfile.Add(name);
+        if (stored.empty()) {
+            cbProfile.Add(CurrentProfileName);
+            CurrentProfile().Save();
+        }
+        cbProfile.SelectText(CurrentProfileName);
+    });
+}
+
+}  // namespace keldrin
