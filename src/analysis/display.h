@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/event.h"
 
 namespace keldrin {
+
+inline constexpr std::string_view kTaskTable = "Keldrin_TABLE";
 
 // What this run has saved so far. Nothing else is put back.
 struct SavedDisplay {
@@ -21,7 +24,7 @@ void DefineTaskTable(const AnalysisContext& context);
 
 // Saves view and calculation mode into `saved` before it changes anything. Errors pass on.
 void prepareDisplayAndControls(const AnalysisContext& context, SavedDisplay& saved);
-// Reports its own errors.
+// Tries every step whatever became of the others, and reports its own errors.
 void restoreDisplayAndControls(const AnalysisContext& context, const SavedDisplay& saved);
 
 // Moves the active cell to the first row. False on any error.

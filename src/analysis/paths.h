@@ -1,6 +1,7 @@
 // The driving paths of one event: rows of tasks, and where each path joins the earlier ones.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,9 @@ struct Paths {
     const Path& operator[](int number) const {
         return all.at(static_cast<std::size_t>(number) - 1);
     }
+
+    // NumPaths as far as there are paths: another program may ask for any number.
+    int LastPath() const { return std::min(NumPaths, kMaxPaths); }
 
     std::array<Path, kMaxPaths> all;
     int NumPaths = 0;  // as asked for, until the steps lower it to the number found

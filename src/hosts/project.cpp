@@ -186,7 +186,7 @@ void ProjectApp::SelectSheet() const {
     object_.Call("SelectSheet");
 }
 
-void ProjectApp::SelectRow(std::int16_t rows) const {
+void ProjectApp::SelectRow(std::int32_t rows) const {
     object_.Call("SelectRow", {Named("Row", rows)});
 }
 

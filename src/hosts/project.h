@@ -94,7 +94,7 @@ public:
     void SelectBeginning() const;
     void SelectSheet() const;
     // Moves the active cell by that many rows.
-    void SelectRow(std::int16_t rows) const;
+    void SelectRow(std::int32_t rows) const;
     // Moves the active cell to that column of its row.
     void SelectTaskField(std::string_view column) const;
     void EditGoTo(std::int32_t id) const;
