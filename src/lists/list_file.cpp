@@ -14,6 +14,18 @@ constexpr std::string_view kSeparator = "|";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLastListSelected = "LastListSelected";
 
+// Not by way of PathExists, which takes a file that is out of reach for one that is not there.
+std::string ReadIfPresent(const Files& files, std::string_view path) {
+    try {
+        return files.Read(path);
+    } catch (const Error& error) {
+        if (error.Number() == errors::kFileNotFound || error.Number() == errors::kPathNotFound) {
+            return {};
+        }
+        throw;
+    }
+}
+
 // A line ends at CR or CR LF. LF alone is an ordinary character.
 std::vector<std::string> Lines(std::string_view bytes) {
     std::vector<std::string> lines = Split(bytes, "\r");
@@ -32,9 +44,8 @@ std::string Line(const ListInfo& list) {
 std::vector<ListInfo> ReadLists(const Files& files, const Regional& regional,
                                 std::string_view profile_name) {
     std::vector<ListInfo> lists;
-    const std::string path = ListFilePath(files, profile_name);
-    if (!files.PathExists(path)) return lists;
-    for (const std::string& bytes : Lines(files.Read(path))) {
+    for (const std::string& bytes :
+         Lines(ReadIfPresent(files, ListFilePath(files, profile_name)))) {
         // Decoded first: the second byte of a two-byte character may equal the separator.
         std::vector<std::string> fields = Split(regional.FromAnsi(bytes), kSeparator);
         if (fields.size() < 3) continue;
