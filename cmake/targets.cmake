@@ -35,3 +35,15 @@ function(keldrin_test name)
     target_link_libraries(${name} PRIVATE test_support GTest::gmock_main ${arg_DEPENDS})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# keldrin_com_server(NAME SOURCES file... DEPENDS target...): NAME.dll in the build folder, with
+# the four entry points of an in-process server under their plain names.
+function(keldrin_com_server name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS")
+    add_library(${name} MODULE ${arg_SOURCES}
+        ${PROJECT_SOURCE_DIR}/src/platform/windows/com_server.def)
+    set_target_properties(${name} PROPERTIES
+        PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name} PRIVATE keldrin_platform_windows ${arg_DEPENDS})
+    target_link_options(${name} PRIVATE -s LINKER:--enable-stdcall-fixup,--gc-sections)
+endfunction()

@@ -49,6 +49,7 @@ public:
         return std::get_if<Kind>(&value_);
     }
     const Value& Get() const { return value_; }
+    Value& Get() { return value_; }
 
     // Conversions that need no regional settings; each throws a type mismatch otherwise.
     bool ToBool() const;

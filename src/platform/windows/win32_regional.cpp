@@ -1,0 +1,100 @@
+#include "platform/windows/win32_regional.h"
+
+#include <array>
+
+#include "platform/windows/com_error.h"
+#include "platform/windows/ole_values.h"
+#include "platform/windows/wide.h"
+
+namespace keldrin {
+namespace {
+
+std::string Setting(LCTYPE setting) {
+    std::array<wchar_t, 16> text{};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, setting, text.data(), text.size());
+    return Narrow(text.data());
+}
+
+std::string Formatted(Variant date, std::wstring named_format) {
+    OleVariant argument = ToOle(date);
+    Bstr text;
+    Check(VarFormat(&argument, named_format.data(), 0, 0, 0, text.Out()));
+    return text.Text();
+}
+
+}  // namespace
+
+std::optional<Date> Win32Regional::ParseDate(std::string_view text) const {
+    DATE date = 0;
+    if (FAILED(VarDateFromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &date)))
+        return std::nullopt;
+    return FromOleDate(date);
+}
+
+std::string Win32Regional::ShortDate(Date date) const {
+    return Formatted(date, L"Short Date");
+}
+
+std::string Win32Regional::LongTime(Date date) const {
+    return Formatted(date, L"Long Time");
+}
+
+DateOrder Win32Regional::OrderOfDates() const {
+    const std::string order = Setting(LOCALE_IDATE);
+    if (order == "0") return DateOrder::MonthFirst;
+    return order == "1" ? DateOrder::DayFirst : DateOrder::YearFirst;
+}
+
+std::string Win32Regional::DateSeparator() const {
+    return Setting(LOCALE_SDATE);
+}
+
+std::string Win32Regional::TimeSeparator() const {
+    return Setting(LOCALE_STIME);
+}
+
+std::optional<double> Win32Regional::ParseNumber(std::string_view text) const {
+    double number = 0;
+    if (FAILED(VarR8FromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &number)))
+        return std::nullopt;
+    return number;
+}
+
+std::string Win32Regional::GeneralNumber(double number) const {
+    Bstr text;
+    Check(VarBstrFromR8(number, LOCALE_USER_DEFAULT, 0, text.Out()));
+    return text.Text();
+}
+
+std::string Win32Regional::Percent(double fraction) const {
+    constexpr int kRegional = -2;
+    Variant value(fraction);
+    OleVariant argument = ToOle(value);
+    Bstr text;
+    Check(VarFormatPercent(&argument, 0, kRegional, kRegional, kRegional, 0, text.Out()));
+    return text.Text();
+}
+
+std::string Win32Regional::UpperCase(std::string_view text) const {
+    std::wstring wide = Widen(text);
+    CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Narrow(wide);
+}
+
+int Win32Regional::Collate(std::string_view a, std::string_view b) const {
+    const int order = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Widen(a).c_str(), -1,
+                                     Widen(b).c_str(), -1);
+    return order - CSTR_EQUAL;
+}
+
+std::optional<std::string> Win32Regional::ToAnsi(std::string_view text) const {
+    std::string bytes = Encode(Widen(text), CP_ACP);
+    if (FromAnsi(bytes) != text) return std::nullopt;
+    return bytes;
+}
+
+std::string Win32Regional::FromAnsi(std::string_view bytes) const {
+    return Narrow(Decode(bytes, CP_ACP));
+}
+
+}  // namespace keldrin
