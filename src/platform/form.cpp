@@ -55,6 +55,11 @@ void Control::Changed(Change change) const {
 Form::Form(std::string_view name, std::string_view caption, Size client_size)
     : name_(name), caption_(caption), client_size_(client_size) {}
 
+void Form::SetClientHeight(int height) {
+    client_size_.height = height;
+    if (peer_) peer_->UpdateSize();
+}
+
 void Form::SetOuterWidth(int width) {
     outer_width_ = width;
     if (peer_) peer_->UpdateSize();

@@ -157,6 +157,7 @@ public:
     Size ClientSize() const { return client_size_; }
     std::optional<int> OuterWidth() const { return outer_width_; }
     std::optional<int> OuterHeight() const { return outer_height_; }
+    void SetClientHeight(int height);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
 

@@ -1,0 +1,61 @@
+#include "shell/window_feedback.h"
+
+#include <string>
+
+#include "shell/error_dialog.h"
+#include "shell/message_window.h"
+
+namespace keldrin {
+
+void WindowFeedback::ShowMessage(std::string_view text, WordWrap word_wrap) {
+    Confirm(text, word_wrap);
+}
+
+bool WindowFeedback::Confirm(std::string_view text, WordWrap word_wrap) {
+    frmMessage message(windowing_, text, word_wrap);
+    ShowWithArrow(message);
+    return message.Confirmed();
+}
+
+void WindowFeedback::SetStatus(std::string_view text) {
+    if (!status_bar_) return;
+    std::string status;
+    if (!text.empty() && !run_.EventID.empty() && run_.RunCount > 1) {
+        status = std::to_string(run_.RunIndex) + " of " + std::to_string(run_.RunCount) + " (UID " +
+                 run_.EventID + "): ";
+    }
+    status_bar_->SetText(status.append(text));
+}
+
+void WindowFeedback::ReportError(const Error& error, const Procedure& procedure) noexcept {
+    run_.RunAborted = true;
+    Attempt([&] {
+        const std::string status = status_bar_ ? status_bar_->Text() : "";
+        diaError dialog(windowing_, automation_, {error, procedure, status, run_.EventID});
+        ShowWithArrow(dialog);
+    });
+}
+
+void WindowFeedback::ShowFormCentered(Form& form) {
+    // What a handler leaves unhandled cannot travel up through the window procedure to the host.
+    form.on_failure = [this, &form](const Error& error) {
+        ReportError(error, {"Form_Event", "Form " + std::string(form.Name())});
+    };
+    windowing_.ShowModal(form, {ProjectCenterX, ProjectCenterY});
+}
+
+void WindowFeedback::CenterOn(const WindowPlace& project_window) {
+    constexpr int kTwipsPerPoint = 20;
+    const auto [left, top, width, height] = project_window;
+    ProjectCenterY = RoundToInteger((top + height / 2) * kTwipsPerPoint);
+    ProjectCenterX = RoundToInteger((left + width / 2) * kTwipsPerPoint);
+}
+
+void WindowFeedback::ShowWithArrow(Form& form) {
+    const Cursor previous = windowing_.MousePointer();
+    windowing_.SetMousePointer(Cursor::Default);
+    ShowFormCentered(form);
+    windowing_.SetMousePointer(previous);
+}
+
+}  // namespace keldrin
