@@ -5,7 +5,6 @@
 #include "settings/registry_values.h"
 
 namespace keldrin {
-namespace {
 
 Settings VariablesOf(const ProfileValues& profile) {
     return {
@@ -38,8 +37,6 @@ Settings VariablesOf(const ProfileValues& profile) {
         .OptMEFName = profile.optMEFName != 0,
     };
 }
-
-}  // namespace
 
 ProfileData& CurrentSettings::CurrentProfile() {
     if (!profile_) profile_.emplace(services_);

@@ -12,6 +12,8 @@
 
 namespace keldrin {
 
+Settings VariablesOf(const ProfileValues& profile);
+
 class CurrentSettings {
 public:
     CurrentSettings(const ProfileServices& services, Feedback& feedback)

@@ -248,14 +248,12 @@ bool ProfileData::Save() {
 }
 
 bool ProfileData::SaveSettings() {
-    const bool saved = ProfileKey(services_, name_).WriteGroup(kSettingsGroup, *this);
     changed_ = false;
-    return MakeDefault() && saved;
+    return ProfileKey(services_, name_).WriteGroup(kSettingsGroup, *this) && MakeDefault();
 }
 
 bool ProfileData::SaveReportOptions() {
-    const bool saved = ProfileKey(services_, name_).WriteGroup(kReportGroup, *this);
-    return MakeDefault() && saved;
+    return ProfileKey(services_, name_).WriteGroup(kReportGroup, *this) && MakeDefault();
 }
 
 bool ProfileData::saveExportOptions() {

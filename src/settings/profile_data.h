@@ -60,7 +60,7 @@ struct ProfileValues {
 };
 
 // Retrieving throws Error on a stored number that is none. Saving answers whether every value was
-// written.
+// written; a profile whose settings or report options were becomes the default one.
 class ProfileData : public ProfileValues {
 public:
     // Loads the default profile.

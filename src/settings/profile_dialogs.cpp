@@ -1,0 +1,67 @@
+#include "settings/profile_dialogs.h"
+
+#include <string>
+
+#include "common/text.h"
+
+namespace keldrin {
+
+frmSaveProfileAs::frmSaveProfileAs(const SettingsContext& context)
+    : Form("frmSaveProfileAs", "Save Profile As...", {5400, 1425}), context_(context) {
+    bntOK.on_click = [this] { bntOK_Click(); };
+    bntCancel.on_click = [this] { Close(); };
+}
+
+void frmSaveProfileAs::bntOK_Click() {
+    ProfileData& profile = context_.settings.CurrentProfile();
+    const std::string old_name = profile.ProfileName();
+    const std::string name = Trim(txtValue.Text()).empty() ? old_name : txtValue.Text();
+
+    if (!IsValidProfileName(name)) {
+        context_.feedback.ShowMessage(kProfileNameRule, WordWrap::Off);
+        txtValue.Focus();
+    } else if (!profile.SaveAs(name, /*save_now=*/true)) {
+        profile.SaveAs(old_name, /*save_now=*/false);
+        context_.feedback.ShowMessage(kSettingsNotSaved, WordWrap::Off);
+    } else {
+        context_.settings.CurrentProfileName = name;
+        Close();
+    }
+}
+
+frmChooseProfile::frmChooseProfile(const SettingsContext& context)
+    : Form("frmChooseProfile", "Choose Profile...", {4575, 1125}), context_(context) {
+    on_activate = [this] { context_.settings.LoadProfiles(cbProfile); };
+    bntOK.on_click = [this] { bntOK_Click(); };
+    bntCancel.on_click = [this] { Close(); };
+}
+
+void frmChooseProfile::bntOK_Click() {
+    // Nothing is selected at first when the current profile has never been saved.
+    if (cbProfile.SelectedIndex() != ComboBox::kNone) {
+        CurrentSettings& settings = context_.settings;
+        ProfileData& profile = settings.CurrentProfile();
+        if (!MayLeave(profile)) return;
+
+        profile.SetProfileName(cbProfile.Text());
+        settings.CurrentProfileName = profile.ProfileName();
+        settings.GetValues();
+    }
+    Close();
+}
+
+bool frmChooseProfile::MayLeave(ProfileData& profile) const {
+    if (!profile.HasChanged()) return true;
+    const Answer answer = context_.windowing.Ask(
+        "The settings for the current profile have been modified. Would you like to save the "
+        "changes?",
+        "Change Profile", Buttons::YesNoCancel, Icon::None);
+    if (answer != Answer::Yes) return answer == Answer::No;
+
+    // The export options go first: saving the settings forgets that they have changed.
+    if (profile.saveExportOptions() && profile.SaveSettings()) return true;
+    context_.feedback.ShowMessage(kSettingsNotSaved, WordWrap::Off);
+    return false;
+}
+
+}  // namespace keldrin
