@@ -20,7 +20,6 @@ struct SymbolPlace {
 // The symbol at one place of the open chart. It must not outlive its MilestonesApp.
 class ChartSymbol {
 public:
-    static constexpr int kHorizontalSlots = 2;
     static constexpr int kVerticalSlots = 5;
 
     ChartSymbol(const LateBound& chart, SymbolPlace place) : chart_(chart), place_(place) {}
