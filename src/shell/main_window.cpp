@@ -5,6 +5,7 @@
 
 #include "common/product.h"
 #include "hosts/support.h"
+#include "settings/settings_window.h"
 #include "shell/about_window.h"
 #include "shell/event_search.h"
 #include "shell/maker.h"
@@ -236,6 +237,13 @@ void frmMain::SetRunning(bool running) {
 
 void frmMain::ConnectMenus() {
     mnuExit.on_click = [this] { Close(); };
+    mnuSettings.on_click = [this] {
+        const Platform& platform = shell_.platform;
+        frmSettings window({shell_.settings, shell_.project, platform.registry, platform.files,
+                            platform.regional, platform.windowing, shell_.feedback});
+        shell_.feedback.ShowFormCentered(window);
+        Populate_Template_Options();
+    };
     mnuDocumentation.on_click = [this] {
         const Platform& platform = shell_.platform;
         platform.desktop.ShowHelp(platform.files.ModuleFolder() + "\\Keldrinv2016.chm");
