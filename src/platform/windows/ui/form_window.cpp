@@ -18,7 +18,9 @@ constexpr Size kFrameTwips{90, 390};
 constexpr int kMenuBarTwips = 300;
 
 constexpr int kToolTipTwips = 4800;
-constexpr UINT_PTR kTimerId = 1;
+constexpr UINT_PTR kFormTimer = 1;
+constexpr UINT_PTR kCatchUpTimer = 2;
+constexpr UINT kCatchUpMilliseconds = 100;
 
 DWORD StyleOf(const Form& form) {
     return WS_POPUP | (form.Caption().empty() ? WS_BORDER : WS_CAPTION | WS_SYSMENU);
@@ -75,7 +77,7 @@ void FormWindow::Open() {
     ShowWindow(Handle(), SW_SHOW);
     focus_.Restore();
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    if (form_.on_timer) SetTimer(Handle(), kTimerId, USER_TIMER_MINIMUM, nullptr);
+    if (form_.on_timer) SetTimer(Handle(), kFormTimer, USER_TIMER_MINIMUM, nullptr);
     form_.Activate();
 }
 
@@ -100,6 +102,9 @@ void FormWindow::Update(const Control& control, Change change) {
     if (affects_focus) focus_.Remember();
     widget->Show(change);
     if (affects_focus) focus_.Restore();
+    if (change == Change::ItemAdded && !std::exchange(behind_, true)) {
+        SetTimer(Handle(), kCatchUpTimer, kCatchUpMilliseconds, nullptr);
+    }
 }
 
 void FormWindow::UpdateSize() {
@@ -112,7 +117,7 @@ void FormWindow::Focus(const Control& control) {
 }
 
 void FormWindow::Dismiss() {
-    KillTimer(Handle(), kTimerId);
+    KillTimer(Handle(), kFormTimer);
     // Were the window beneath still disabled, Windows would activate some other program.
     modality_.reset();
     HWND owner = GetWindow(Handle(), GW_OWNER);
@@ -141,7 +146,7 @@ std::optional<LRESULT> FormWindow::Receive(UINT message, WPARAM first, LPARAM se
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<NMHDR*>(second));
         case WM_TIMER:
-            Deliver(form_.on_timer);
+            first == kCatchUpTimer ? CatchUp() : Deliver(form_.on_timer);
             return 0;
         case WM_CLOSE:
             Deliver([this] { form_.Close(); });
@@ -220,6 +225,13 @@ void FormWindow::Deliver(const Handler& input) {
     if (!input || mirroring_ || !form_.IsOpen()) return;
     for (const auto& [control, widget] : widgets_) widget->Collect();
     form_.Deliver(input);
+    CatchUp();
+}
+
+void FormWindow::CatchUp() {
+    if (!std::exchange(behind_, false)) return;
+    KillTimer(Handle(), kCatchUpTimer);
+    for (const auto& [control, widget] : widgets_) widget->CatchUp();
 }
 
 void FormWindow::CloseUnasked() {

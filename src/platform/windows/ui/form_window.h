@@ -45,6 +45,7 @@ private:
     void OnEscape();
     bool OnSetCursor(HWND under_mouse) const;
     void Deliver(const Handler& input);
+    void CatchUp();
     void CloseUnasked();
 
     void CreateWidgets();
@@ -59,6 +60,7 @@ private:
     const Cursor& pointer_;
     Scale scale_;
     bool mirroring_ = false;  // what the widgets report now is not the user's doing
+    bool behind_ = false;     // some widget may have to catch up
     // The window uses the fonts, icons and menu of these, so it has to go first.
     std::map<const Control*, std::unique_ptr<Widget>> widgets_;
     std::optional<MenuBar> menu_;

@@ -28,27 +28,26 @@ public:
         }
     }
 
+    // Added rows are put off: each new count costs a repaint of the scroll bar.
     void Show(Change change) override {
-        const auto& rows = control.Rows();
-        if (change == Change::ItemAdded) {
-            SendMessageW(Handle(), LVM_SETITEMCOUNT, rows.size(),
-                         LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-            if (rows.back().selected) ShowSelected(rows.size() - 1, true);
-        } else if (change == Change::Items) {
-            ShowSelected(kEveryRow, false);
-            SendMessageW(Handle(), LVM_SETITEMCOUNT, rows.size(), 0);
-            for (std::size_t row = 0; row < rows.size(); ++row) {
-                if (rows[row].selected) ShowSelected(row, true);
-            }
-            InvalidateRect(Handle(), nullptr, TRUE);
-        } else {
-            Widget::Show(change);
-        }
+        if (change != Change::Items) return Widget::Show(change);
+        ShowSelected(kEveryRow, false);
+        SendMessageW(Handle(), LVM_SETITEMCOUNT, control.Rows().size(), 0);
+        ShowSelectionFrom(0);
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+
+    void CatchUp() override {
+        const std::size_t shown = ShownRows();
+        if (shown == control.Rows().size()) return;
+        SendMessageW(Handle(), LVM_SETITEMCOUNT, control.Rows().size(),
+                     LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+        ShowSelectionFrom(shown);
     }
 
     // A list without rows of its own does not report every change of its selection.
     void Collect() override {
-        const std::size_t count = control.Rows().size();
+        const std::size_t count = ShownRows();
         for (std::size_t row = 0; row < count; ++row) control.MarkSelected(row, false);
         for (auto row = SelectedAfter(kEveryRow); row < count; row = SelectedAfter(row)) {
             control.MarkSelected(row, true);
@@ -84,6 +83,14 @@ private:
         for (std::size_t column = 0; column < control.Columns().size(); ++column) {
             SendMessageW(Handle(), LVM_SETCOLUMNWIDTH, column,
                          scale.Pixels(control.Columns()[column].width));
+        }
+    }
+
+    std::size_t ShownRows() const { return SendMessageW(Handle(), LVM_GETITEMCOUNT, 0, 0); }
+
+    void ShowSelectionFrom(std::size_t first) {
+        for (std::size_t row = first; row < control.Rows().size(); ++row) {
+            if (control.Rows()[row].selected) ShowSelected(row, true);
         }
     }
 

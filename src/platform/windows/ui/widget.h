@@ -24,6 +24,8 @@ public:
     void Rescale(Scale scale);
     void ShowEverything();
     virtual void Show(Change change);
+    // Shows what Show has put off because more of the same was likely to follow.
+    virtual void CatchUp() {}
 
     // From the window to the control. Collect fetches state that comes without a notification; the
     // others answer with the handler to run, if any.
