@@ -41,7 +41,12 @@ public:
     // Runs a task on the thread of the windows and of the COM objects, and answers its result.
     template <class Task>
     auto OnWindowThread(Task task) {
-        auto result = thread_.Post(std::move(task));
+        return Finish(thread_.Post(std::move(task)));
+    }
+
+    // Waits for the end of such a task, or of what Window::Start began.
+    template <class Result>
+    Result Finish(std::future<Result> result) const {
         if (result.wait_for(patience_) != std::future_status::ready) {
             throw std::runtime_error("The windows do not respond");
         }

@@ -100,7 +100,6 @@ TEST_F(RealWindows, InputReachesTheControlsAndTheirChangesReachTheScreen) {
         window.Menu("Show");
         EXPECT_EQ(form.name.Text() + form.code.Text() + form.size.Text(), "Zoë123Grüße & 大");
         EXPECT_TRUE(form.no.Selected() && form.check.Checked());
-        if (const char* shot = getenv("SHOT")) window.TakePicture(shot);  // TEMP
 
         window.Click("Other");
         EXPECT_EQ(window.Text("Name"), "Ω by code");
@@ -143,10 +142,11 @@ TEST_F(RealWindows, AHandlerThatYieldsGetsKeysAndItsButtonGetsTheFocusBack) {
         for (form.log.clear(); form.log.empty() && form.IsOpen();) windowing.DoEvents();
         form.run.SetEnabled(true);
     };
-    Work([&](Robot&, const Window& window) {
-        const auto running = window.Start("Run");
+    Work([&](Robot& robot, const Window& window) {
+        auto running = window.Start("Run");
         EXPECT_EQ(window.FocusedText(), "Other");
         window.Press('S', Held::Ctrl);
+        robot.Finish(std::move(running));
         EXPECT_EQ(window.FocusedText(), "Run");
     });
 }
@@ -160,7 +160,6 @@ TEST_F(RealWindows, ALongListFillsQuicklyAndKnowsItsSelection) {
             windowing.DoEvents();
         }
         const auto took = std::chrono::steady_clock::now() - start;
-        printf("%d ms\n", static_cast<int>(took / std::chrono::milliseconds(1)));  // TEMP
         EXPECT_LT(took, std::chrono::seconds(10));
     };
     form.other.on_click = [&] { EXPECT_EQ(form.list.RemoveSelected(), 2U); };
@@ -210,10 +209,7 @@ TEST_F(RealWindows, AFormDisablesWhatIsBeneathItUntilItCloses) {
 TEST_F(RealWindows, QuittingClosesEveryFormAndIsPassedOn) {
     Form note("Note", "Note", {3000, 1500});
     form.can_close = [] { return false; };
-    form.on_activate = [&] {
-        form.on_activate = [] {};
-        windowing.ShowModal(note, kCenter);
-    };
+    form.on_activate = [&] { windowing.ShowModal(note, kCenter); };
     note.on_activate = [&] {
         PostQuitMessage(7);
         windowing.DoEvents();
