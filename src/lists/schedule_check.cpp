@@ -25,10 +25,6 @@ std::string_view GetDurationUnits(std::string_view duration) {
     return last_digit == std::string_view::npos ? "" : Trim(duration.substr(last_digit + 1));
 }
 
-bool IsElapsedDuration(std::string_view duration) {
-    return GetDurationUnits(duration).starts_with('e');
-}
-
 bool IsLinkedSummary(const Task& task) {
     return task.Summary() &&
            (task.PredecessorTasks().Count() > 0 || task.SuccessorTasks().Count() > 0);
@@ -40,6 +36,10 @@ int CountElapsedTimes(const Task& task) {
 }
 
 }  // namespace
+
+bool IsElapsedDuration(std::string_view duration) {
+    return GetDurationUnits(duration).starts_with('e');
+}
 
 ScheduleIssues CheckSchedule(const Project& project, const CheckProgress& progress) {
     std::unordered_set<std::string> known_calendars{"None", project.CalendarName()};

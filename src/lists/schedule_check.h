@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "hosts/project.h"
 
@@ -15,9 +16,10 @@ struct ScheduleIssues {
     int elapsed_times = 0;   // durations of unfinished tasks, and lags once for each such end
     int subprojects = 0;
     int external_tasks = 0;
-
-    bool operator==(const ScheduleIssues&) const = default;
 };
+
+// For a duration as Microsoft Project writes it: "5 edays" is, "5 days" is not.
+bool IsElapsedDuration(std::string_view duration);
 
 // Called before each task is looked at. Blank rows are part of the count.
 using CheckProgress = std::function<void(std::int32_t task_id, std::int32_t task_count)>;
