@@ -5,6 +5,8 @@
 
 #include "common/product.h"
 #include "hosts/support.h"
+#include "lists/check_schedule_window.h"
+#include "lists/list_manager_window.h"
 #include "settings/settings_window.h"
 #include "shell/about_window.h"
 #include "shell/event_search.h"
@@ -244,9 +246,22 @@ void frmMain::ConnectMenus() {
         shell_.feedback.ShowFormCentered(window);
         Populate_Template_Options();
     };
+    mnuListMgmt.on_click = [this] {
+        const Platform& platform = shell_.platform;
+        frmListMgmt window({platform.files, platform.registry, platform.regional,
+                            platform.windowing, shell_.feedback, shell_.project, shell_.settings});
+        shell_.feedback.ShowFormCentered(window);
+        Populate_cbLists();
+    };
     mnuDocumentation.on_click = [this] {
         const Platform& platform = shell_.platform;
         platform.desktop.ShowHelp(platform.files.ModuleFolder() + "\\Keldrinv2016.chm");
+    };
+    mnuCkSchedule.on_click = [this] {
+        const Platform& platform = shell_.platform;
+        frmCheckSchedule window(
+            {platform.regional, platform.windowing, shell_.feedback, shell_.project});
+        shell_.feedback.ShowFormCentered(window);
     };
     mnuUpdate.on_click = [this] { mnuUpdate_Click(); };
     mnuAbout.on_click = [this] {
