@@ -83,6 +83,8 @@ wine_run() {
             2> >(sed -u 's/.*OnScriptError.*/The script stopped at an error./; /:wscript:/d' >&2)
         return
     fi
+    # Left to itself the server shuts down between two programs, and may take the second with it.
+    wineserver -p20 </dev/null >/dev/null 2>&1 9>&- || true
     # In the background, so that a signal to this script is acted on at once.
     timeout --foreground --kill-after=5 "$seconds" wine "$@" <&0 9>&- &
     wait $! || status=$?
@@ -136,6 +138,9 @@ _wine_settings() {
     cat <<EOF
 REGEDIT4
 
+[HKEY_CURRENT_USER\Software\Wine]
+"Version"="win10"
+
 [HKEY_CURRENT_USER\Software\Wine\Explorer]
 "Desktop"="Default"
 
@@ -168,7 +173,8 @@ _wine_start_display() {
     # Xvfb finds a free display, and writes its number when it is ready.
     read -r wine_display_pid number < <(
         printf '%s ' $BASHPID
-        exec Xvfb -displayfd 3 -screen 0 "${wine_screen}x24" -nolisten tcp -noreset \
+        exec setpriv --pdeathsig TERM \
+            Xvfb -displayfd 3 -screen 0 "${wine_screen}x24" -nolisten tcp -noreset \
             3>&1 >/dev/null 2>&1 </dev/null 9>&-
     ) || {
         echo "Xvfb did not start" >&2
