@@ -95,6 +95,14 @@ Error ExceptionInfo::ToError(std::source_location where) {
     return {plain.Number(), description.empty() ? plain.Description() : description, where};
 }
 
+HRESULT Described(HRESULT result) {
+    // This code stands for a failure that has been described already.
+    if (FAILED(result) && result != DISP_E_EXCEPTION) {
+        SetThreadError(Bstr(ErrorSource()), Bstr(ErrorOf(result).Description()));
+    }
+    return result;
+}
+
 HRESULT DescribeCurrentError(EXCEPINFO* exception) noexcept {
     if (exception) *exception = {.scode = E_OUTOFMEMORY};
     try {

@@ -6,6 +6,7 @@
 
 #include <source_location>
 #include <string>
+#include <type_traits>
 
 #include "platform/error.h"
 
@@ -34,12 +35,20 @@ struct ExceptionInfo : EXCEPINFO {
 // one. Answers its HRESULT. Call it only inside a catch block.
 HRESULT DescribeCurrentError(EXCEPINFO* exception = nullptr) noexcept;
 
-// Runs the body of a COM method, which no exception may leave.
+// Describes a failure as the thread's error object. Answers `result` as it is.
+HRESULT Described(HRESULT result);
+
+// Runs the body of a COM method, which no exception may leave. The body may answer an HRESULT, for
+// the codes that COM's protocols want unchanged.
 template <class Body>
 HRESULT AtBoundary(const Body& body) noexcept {
     try {
-        body();
-        return S_OK;
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            return S_OK;
+        } else {
+            return Described(body());
+        }
     } catch (...) {
         return DescribeCurrentError();
     }
