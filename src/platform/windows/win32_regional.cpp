@@ -15,13 +15,6 @@ std::string Setting(LCTYPE setting) {
     return Narrow(text.data());
 }
 
-std::string Formatted(Variant date, std::wstring named_format) {
-    OleVariant argument = ToOle(date);
-    Bstr text;
-    Check(VarFormat(&argument, named_format.data(), 0, 0, 0, text.Out()));
-    return text.Text();
-}
-
 }  // namespace
 
 std::optional<Date> Win32Regional::ParseDate(std::string_view text) const {
@@ -32,11 +25,17 @@ std::optional<Date> Win32Regional::ParseDate(std::string_view text) const {
 }
 
 std::string Win32Regional::ShortDate(Date date) const {
-    return Formatted(date, L"Short Date");
+    Bstr text;
+    Check(VarBstrFromDate(ToOleDate(date), LOCALE_USER_DEFAULT, VAR_DATEVALUEONLY, text.Out()));
+    return text.Text();
 }
 
 std::string Win32Regional::LongTime(Date date) const {
-    return Formatted(date, L"Long Time");
+    SYSTEMTIME time{};
+    std::array<wchar_t, 80> text{};
+    VariantTimeToSystemTime(ToOleDate(date), &time);
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &time, nullptr, text.data(), text.size());
+    return Narrow(text.data());
 }
 
 DateOrder Win32Regional::OrderOfDates() const {
