@@ -1,0 +1,92 @@
+#include "launcher/unattended.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/product.h"
+#include "common/text.h"
+#include "launcher/add_in_windows.h"
+
+namespace keldrin::launcher {
+namespace {
+
+using robot::Robot;
+using robot::Window;
+
+void Say(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+// Reads out a message and acknowledges it. Any other window has no business here.
+void DealWith(const Window& intruder) {
+    if (intruder.Caption() != product::kDisplayName) {
+        throw std::runtime_error("The add-in opened " + intruder.Description());
+    }
+    Say("  Message: " + Join(intruder.Labels(), " "));
+    intruder.Click("OK");
+}
+
+// Presses the button and reads out the status line until its work is done.
+void PressAndWatch(Robot& robot, const Window& window, const std::string& button) {
+    std::future<void> work = window.Start(button);
+    std::string last_status;
+    robot.WaitUntil("the end of " + button, [&] {
+        const std::string status = window.Status();
+        if (status != std::exchange(last_status, status) && !status.empty()) Say("  " + status);
+        if (const Window front = robot.Front(); front.Handle() != window.Handle()) DealWith(front);
+        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    work.get();
+}
+
+Window OpenMainWindow(Robot& robot) {
+    robot.Await(std::string(product::kDisplayName));
+    if (const Window first = robot.Front(); first.Labels().size() == 1) {
+        throw std::runtime_error("The add-in says: " + first.Labels().front());
+    }
+    return AwaitMainWindow(robot);
+}
+
+void Export(Robot& robot, const Window& main, const std::vector<std::string>& charts) {
+    main.Menu("Export to PowerPoint");
+    const Window window = robot.Await("Export to PowerPoint");
+    PressAndWatch(robot, window, "Find Now");
+
+    // The folder may also hold the charts of earlier runs.
+    const std::vector<robot::Texts> rows = window.Rows();
+    std::vector<int> wanted;
+    for (const std::string& chart : charts) {
+        const auto row = std::ranges::find(rows, chart, [](auto& cells) { return cells.front(); });
+        if (row == rows.end()) throw std::runtime_error("The search did not find " + chart);
+        wanted.push_back(static_cast<int>(row - rows.begin()));
+    }
+    window.SelectRows(wanted);
+    PressAndWatch(robot, window, "Export to PPT");
+    window.Close();
+}
+
+}  // namespace
+
+void ChartAndExport(Robot& robot, std::int32_t event, const OutputFolder& folder) {
+    const Window main = OpenMainWindow(robot);
+    Say("Typing the event and pressing Run");
+    main.Choose("Event Field", "Unique ID");
+    main.Type("Event", std::to_string(event));
+    PressAndWatch(robot, main, "Run");
+
+    const std::vector<std::string> charts = folder.NewFiles();
+    const auto is_master = [](const std::string& name) { return Contains(name, " Master."); };
+    if (std::ranges::none_of(charts, is_master)) {
+        throw std::runtime_error("The run made no master chart");
+    }
+    Say("Exporting the charts to PowerPoint");
+    Export(robot, main, charts);
+    main.Menu("Exit");
+}
+
+}  // namespace keldrin::launcher

@@ -1,0 +1,36 @@
+// The main window's menus lead to every other window of the DLL.
+#include "tests/windows/add_in_fixture.h"
+
+namespace keldrin::test {
+namespace {
+
+using Menus = AddInFixture;
+
+TEST_F(Menus, EachWindowOpensAboveTheMainWindowAndClosesWithEsc) {
+    struct Way {
+        char shortcut;
+        const char* caption;
+    };
+    Work([](Robot& robot, const Window& main) {
+        Portray(main, "Main");
+        for (const Way way : {Way{'S', "Keldrin Settings"}, Way{'L', "List Management"},
+                              Way{'E', "Export to PowerPoint"}, Way{'A', "About Varno Keldrin"}}) {
+            main.Press(way.shortcut, Held::Ctrl);
+            const Window window = robot.Await(way.caption);
+            Portray(window, way.caption);
+            EXPECT_FALSE(main.CanClick("Run"));
+            window.Press(VK_ESCAPE);
+            launcher::AwaitMainWindow(robot);
+        }
+
+        main.Type("Event", "");
+        main.Click("Run");
+        Portray(robot.Front(), "Message");
+        EXPECT_EQ(AcknowledgeMessage(robot), "Please enter a value");
+        main.Press('X', Held::Ctrl);
+        EXPECT_FALSE(main.IsOpen());
+    });
+}
+
+}  // namespace
+}  // namespace keldrin::test
