@@ -1,0 +1,40 @@
+' Finds the paths that drive an event through KLInterface, without windows or charts, and lists
+' their tasks. Here, with the sample schedule:
+'
+'   scripts/cscript samples/identify_paths.vbs samples/schedule.xml @EVENT@
+'
+' The default profile says which fields to use. If it names no spare field yet, the script stores
+' those of the sample schedule.
+Option Explicit
+
+If WScript.Arguments.Count <> 2 Then
+    WScript.Echo "Usage: identify_paths.vbs SCHEDULE UNIQUE-ID"
+    WScript.Quit 2
+End If
+
+Dim project, profile, analysis, tagField, path, task
+Set project = CreateObject("MSProject.Application")
+project.FileOpenEx WScript.Arguments(0)
+
+Set profile = CreateObject("Keldrin2016.ProfileData")
+If profile.cbEmptyField = "" Then
+    profile.cbEmptyField = "Text30"
+    profile.cbMSIDField = "Text1"
+    profile.cbTargetField = "Finish1"
+    profile.Save
+End If
+
+Set analysis = CreateObject("Keldrin2016.KLInterface")
+analysis.MilestoneTask = project.ActiveProject.Tasks.UniqueID(CLng(WScript.Arguments(1)))
+analysis.NumPaths = 5
+analysis.IdentifyPaths
+
+' Each task of path n now carries the tag "Pn" in the spare field.
+tagField = project.FieldNameToFieldConstant(profile.cbEmptyField)
+For path = 1 To 5
+    For Each task In project.ActiveProject.Tasks
+        If Not task Is Nothing Then
+            If task.GetField(tagField) = "P" & path Then WScript.Echo "P" & path & " " & task.Name
+        End If
+    Next
+Next
