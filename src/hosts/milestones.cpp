@@ -1,19 +1,6 @@
 #include "hosts/milestones.h"
 
-#include <utility>
-
-#include "platform/error.h"
-
 namespace keldrin {
-namespace {
-
-// The program counts everything in 16 bits.
-Variant Short(int number) {
-    if (!std::in_range<std::int16_t>(number)) throw Error(errors::kOverflow, "Overflow");
-    return static_cast<std::int16_t>(number);
-}
-
-}  // namespace
 
 Variant ChartSymbol::GetDate() const {
     return Get("Date");
@@ -32,7 +19,7 @@ void ChartSymbol::SetText(std::string_view text) const {
 }
 
 void ChartSymbol::SetTextPosition(int position) const {
-    Set("SymbolTextPosition", Short(position));
+    Set("SymbolTextPosition", ToInt16(position));
 }
 
 void ChartSymbol::SetNotes(std::string_view notes) const {
@@ -48,32 +35,32 @@ void ChartSymbol::SetHyperlink(std::string_view path) const {
 }
 
 void ChartSymbol::SetHorizontalConnectorType(int slot, int type) const {
-    Set("HorizontalConnectorType", Short(type), slot);
+    Set("HorizontalConnectorType", ToInt16(type), slot);
 }
 
 void ChartSymbol::SetHorizontalConnection(int slot, int symbol) const {
-    Set("HorizontalConnection", Short(symbol), slot);
+    Set("HorizontalConnection", ToInt16(symbol), slot);
 }
 
 void ChartSymbol::SetVerticalConnectorType(int slot, int type) const {
-    Set("VerticalConnectorType", Short(type), slot);
+    Set("VerticalConnectorType", ToInt16(type), slot);
 }
 
 void ChartSymbol::SetVerticalConnection(int slot, SymbolPlace target) const {
-    Set("VerticalConnectionLineIndex", Short(target.line), slot);
-    Set("VerticalConnectionSymbolIndex", Short(target.symbol), slot);
+    Set("VerticalConnectionLineIndex", ToInt16(target.line), slot);
+    Set("VerticalConnectionSymbolIndex", ToInt16(target.symbol), slot);
 }
 
 Variant ChartSymbol::Get(std::string_view property, std::optional<int> index) const {
-    LateBound::Arguments arguments{Short(place_.line), Short(place_.symbol), property};
-    if (index) arguments.emplace_back(Short(*index));
+    LateBound::Arguments arguments{ToInt16(place_.line), ToInt16(place_.symbol), property};
+    if (index) arguments.emplace_back(ToInt16(*index));
     return chart_.Call("GetSymbolProperty", arguments);
 }
 
 void ChartSymbol::Set(std::string_view property, const Variant& value,
                       std::optional<int> index) const {
-    LateBound::Arguments arguments{Short(place_.line), Short(place_.symbol), property, value};
-    if (index) arguments.emplace_back(Short(*index));
+    LateBound::Arguments arguments{ToInt16(place_.line), ToInt16(place_.symbol), property, value};
+    if (index) arguments.emplace_back(ToInt16(*index));
     chart_.Call("SetSymbolProperty", arguments);
 }
 
@@ -106,7 +93,7 @@ void MilestonesApp::KeepScheduleOpen() const {
 }
 
 void MilestonesApp::SetLinesPerPage(int count) const {
-    object_.Call("SetLinesPerPage", {Short(count)});
+    object_.Call("SetLinesPerPage", {ToInt16(count)});
 }
 
 void MilestonesApp::SetTitle1(std::string_view text) const {
@@ -126,27 +113,27 @@ void MilestonesApp::SetCurrentDate(std::string_view date) const {
 }
 
 void MilestonesApp::PutCell(int line, int column, const Variant& value) const {
-    object_.Call("PutCell", {Short(line), Short(column), value});
+    object_.Call("PutCell", {ToInt16(line), ToInt16(column), value});
 }
 
 std::string MilestonesApp::ColumnTag(int column) const {
-    return object_.Call("GetColumnProperty", {Short(column), "ColumnTag"}).ToText();
+    return object_.Call("GetColumnProperty", {ToInt16(column), "ColumnTag"}).ToText();
 }
 
 Variant MilestonesApp::ColumnWidth(int column) const {
-    return object_.Call("GetColumnProperty", {Short(column), "Width"});
+    return object_.Call("GetColumnProperty", {ToInt16(column), "Width"});
 }
 
 void MilestonesApp::SetColumnWidth(int column, double width) const {
-    object_.Call("SetColumnProperty", {Short(column), "Width", width});
+    object_.Call("SetColumnProperty", {ToInt16(column), "Width", width});
 }
 
 void MilestonesApp::SetColumnHeading(int column, std::string_view heading) const {
-    object_.Call("SetColumnProperty", {Short(column), "ColumnHeadingLine1", heading});
+    object_.Call("SetColumnProperty", {ToInt16(column), "ColumnHeadingLine1", heading});
 }
 
 void MilestonesApp::HideColumn(int column) const {
-    object_.Call("SetColumnProperty", {Short(column), "Hidden", "Yes"});
+    object_.Call("SetColumnProperty", {ToInt16(column), "Hidden", "Yes"});
 }
 
 int MilestonesApp::GetNumberOfLines() const {
@@ -154,30 +141,30 @@ int MilestonesApp::GetNumberOfLines() const {
 }
 
 int MilestonesApp::GetNumberOfSymbolsInLine(int line) const {
-    return object_.Call("GetNumberOfSymbolsInLine", {Short(line)}).ToInteger();
+    return object_.Call("GetNumberOfSymbolsInLine", {ToInt16(line)}).ToInteger();
 }
 
 void MilestonesApp::AddSymbol(int line, const Variant& date, int type) const {
-    object_.Call("AddSymbol", {Short(line), date, Short(type)});
+    object_.Call("AddSymbol", {ToInt16(line), date, ToInt16(type)});
 }
 
 void MilestonesApp::SortSymbols(int line) const {
-    object_.Call("SortSymbols", {Short(line)});
+    object_.Call("SortSymbols", {ToInt16(line)});
 }
 
 void MilestonesApp::SetPercentComplete(int line, double percent) const {
-    object_.Call("SetPercentComplete", {Short(line), percent});
+    object_.Call("SetPercentComplete", {ToInt16(line), percent});
 }
 
 void MilestonesApp::SetLegendText(int entry, std::string_view text,
                                   std::string_view second_text) const {
-    object_.Call("SetLegendText", {Short(entry), text, second_text});
+    object_.Call("SetLegendText", {ToInt16(entry), text, second_text});
 }
 
 void MilestonesApp::SetLegendSymbology(int entry, int start_type, int connector_type,
                                        int finish_type) const {
-    object_.Call("SetLegendSymbology",
-                 {Short(entry), Short(start_type), Short(connector_type), Short(finish_type)});
+    object_.Call("SetLegendSymbology", {ToInt16(entry), ToInt16(start_type),
+                                        ToInt16(connector_type), ToInt16(finish_type)});
 }
 
 Variant MilestonesApp::GetStartDate() const {

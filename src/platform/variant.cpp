@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/automation.h"
 #include "platform/error.h"
@@ -79,6 +80,11 @@ std::int32_t RoundToInteger(double number) {
         throw Error(errors::kOverflow, "Overflow");
     }
     return static_cast<std::int32_t>(whole);
+}
+
+std::int16_t ToInt16(std::int32_t number) {
+    if (!std::in_range<std::int16_t>(number)) throw Error(errors::kOverflow, "Overflow");
+    return static_cast<std::int16_t>(number);
 }
 
 }  // namespace keldrin

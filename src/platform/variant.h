@@ -67,5 +67,7 @@ private:
 
 // The nearest whole number, a half going to the even neighbour. Throws when it does not fit.
 std::int32_t RoundToInteger(double number);
+// Throws when it does not fit.
+std::int16_t ToInt16(std::int32_t number);
 
 }  // namespace keldrin

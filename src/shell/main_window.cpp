@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/product.h"
+#include "export/export_window.h"
 #include "hosts/support.h"
 #include "lists/check_schedule_window.h"
 #include "lists/list_manager_window.h"
@@ -252,6 +253,12 @@ void frmMain::ConnectMenus() {
                             platform.windowing, shell_.feedback, shell_.project, shell_.settings});
         shell_.feedback.ShowFormCentered(window);
         Populate_cbLists();
+    };
+    mnuExport.on_click = [this] {
+        const Platform& platform = shell_.platform;
+        frmExport window({platform.automation, platform.registry, platform.files, platform.regional,
+                          platform.desktop, platform.windowing, shell_.feedback, shell_.settings});
+        shell_.feedback.ShowFormCentered(window);
     };
     mnuDocumentation.on_click = [this] {
         const Platform& platform = shell_.platform;

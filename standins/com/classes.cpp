@@ -1,6 +1,9 @@
 #include "standins/com/classes.h"
 
 #include "common/product.h"
+#include "platform/windows/win32_files.h"
+#include "standins/com/clipboard_reader.h"
+#include "standins/powerpoint/powerpoint.h"
 #include "standins/support/support.h"
 
 namespace keldrin::standin {
@@ -9,6 +12,13 @@ namespace {
 // The stand-ins' class identifiers differ only in their last byte.
 constexpr CLSID ClassId(unsigned char number) {
     return {0x7c1f52d4, 0x90ab, 0x4e37, {0xb6, 0x58, 0x2d, 0xe1, 0x43, 0x9a, 0x6f, number}};
+}
+
+// One for the process, so that a later caller finds the presentations that an earlier one left.
+ObjectRef CreatePowerPoint() {
+    static Win32Files files;
+    static const auto program = std::make_shared<PowerPoint>(files, ReadClipboardMetafile);
+    return NewPowerPointApplication(program);
 }
 
 ObjectRef CreateSupport() {
@@ -21,6 +31,7 @@ ObjectRef CreateSupport() {
 std::vector<StandinClass> StandinClasses() {
     return {
         {product::kSupportProgId, ClassId(1), CreateSupport},
+        {"PowerPoint.Application", ClassId(4), CreatePowerPoint},
     };
 }
 
