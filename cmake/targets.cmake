@@ -46,6 +46,6 @@ function(keldrin_com_server name)
     set_target_properties(${name} PROPERTIES
         PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     target_link_libraries(${name} PRIVATE keldrin_platform_windows ${arg_DEPENDS})
-    target_link_options(${name} PRIVATE -s LINKER:--enable-stdcall-fixup,--gc-sections)
+    target_link_options(${name} PRIVATE -s LINKER:--enable-stdcall-fixup)
     add_dependencies(com_servers ${name})
 endfunction()

@@ -10,6 +10,7 @@ wine_screen=1600x1200
 wine_display_pid=
 wine_scratch=
 
+export WINEARCH=win64
 export WINEDEBUG=${KELDRIN_WINEDEBUG:--all}
 # No offer to install Mono or Gecko, no entries in the user's menus, and no debugger, in which a
 # crash would wait for ever.
