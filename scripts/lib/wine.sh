@@ -122,8 +122,8 @@ _wine_create_prefix() {
     _wine_settings >"$WINEPREFIX/drive_c/settings.reg"
     DISPLAY='' _wine_tool reg import 'C:\settings.reg'
     _wine_stop
-    # Debian's Wine does not find its own dialog font, nor the symbols of title bars and menus.
-    ln -sf /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
+    # Debian's Wine does not find its own font for the symbols of title bars and menus.
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     # Wine links Documents and its like to the user's real home.
     for link in "$WINEPREFIX"/drive_c/users/*/*; do
         if [[ -L $link ]]; then rm "$link" && mkdir "$link"; fi
@@ -131,9 +131,9 @@ _wine_create_prefix() {
     touch "$stamp"
 }
 
-# The virtual desktop gives windows their title bars where no window manager runs. Liberation Sans
-# at 9 points takes about the room of the menu font of Windows. Tool tips and links get the
-# colours that they have on Windows, where Wine makes them white and pale grey.
+# The virtual desktop gives windows their title bars where no window manager runs. The Liberation
+# fonts take about the room of those of Windows. Tool tips and links get the colours that they have
+# on Windows, where Wine makes them white and pale grey.
 _wine_settings() {
     local font
     cat <<EOF
@@ -150,6 +150,8 @@ REGEDIT4
 
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
 "Segoe UI"="Liberation Sans"
+"MS Shell Dlg"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
 
 [HKEY_CURRENT_USER\Control Panel\Colors]
 "InfoWindow"="255 255 225"

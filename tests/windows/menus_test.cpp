@@ -20,6 +20,8 @@ TEST_F(Menus, EachWindowOpensAboveTheMainWindowAndClosesWithEsc) {
             Portray(window, way.caption);
             EXPECT_FALSE(main.CanClick("Run"));
             window.Press(VK_ESCAPE);
+            // A list that was never saved counts as changed.
+            if (way.shortcut == 'L') robot.Answer(way.caption, "No");
             launcher::AwaitMainWindow(robot);
         }
 
