@@ -1,0 +1,153 @@
+#include "standins/com/clipboard_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/error.h"
+#include "platform/windows/scoped.h"
+#include "platform/windows/wide.h"
+
+namespace keldrin::standin {
+namespace {
+
+using milestones::Align;
+using milestones::Color;
+using milestones::kPageHeight;
+using milestones::kPageWidth;
+
+using Metafile = Scoped<HENHMETAFILE, DeleteEnhMetaFile>;
+
+// GDI draws in whole units; these are fine enough, and a page of them still fits 16 bits.
+int Units(double points) {
+    return static_cast<int>(std::lround(points * 40));
+}
+
+double Millimetres(double points) {
+    return points * 25.4 / 72;
+}
+
+COLORREF ColorOf(Color color) {
+    return RGB(color.rgb >> 16U, color.rgb >> 8U, color.rgb);
+}
+
+// Keeps a pen, brush or font selected into a device context, and then deletes it.
+class Selected {
+public:
+    Selected(HDC context, HGDIOBJ tool)
+        : context_(context), tool_(tool), previous_(SelectObject(context, tool)) {}
+    ~Selected() { SelectObject(context_, previous_); }
+
+private:
+    HDC context_;
+    Scoped<HGDIOBJ, DeleteObject> tool_;
+    HGDIOBJ previous_;
+};
+
+HGDIOBJ NewPen(const std::optional<milestones::Pen>& pen) {
+    if (!pen) return CreatePen(PS_NULL, 0, 0);
+    const LOGBRUSH ink{BS_SOLID, ColorOf(pen->color), 0};
+    return ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_ROUND,
+                        std::max(Units(pen->width), 1), &ink, 0, nullptr);
+}
+
+HGDIOBJ NewFont(const milestones::Font& font) {
+    return CreateFontW(-std::max(Units(font.size), 1), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       ANTIALIASED_QUALITY, FF_SWISS, L"Arial");
+}
+
+class Recorder {
+public:
+    Recorder() {
+        const RECT frame{0, 0, std::lround(100 * Millimetres(kPageWidth)),
+                         std::lround(100 * Millimetres(kPageHeight))};
+        recording_.reset(CreateEnhMetaFileW(screen_.get(), nullptr, &frame, nullptr));
+        if (!recording_) throw Error(errors::kApplicationDefined, "Cannot start a metafile");
+
+        HDC context = recording_.get();
+        SetMapMode(context, MM_ANISOTROPIC);
+        SetWindowExtEx(context, Units(kPageWidth), Units(kPageHeight), nullptr);
+        SetViewportExtEx(context, Pixels(kPageWidth, HORZRES, HORZSIZE),
+                         Pixels(kPageHeight, VERTRES, VERTSIZE), nullptr);
+        SetBkMode(context, TRANSPARENT);
+    }
+
+    void operator()(const milestones::Figure& figure) const {
+        std::vector<POINT> points;
+        points.reserve(figure.points.size());
+        for (const auto& [x, y] : figure.points) points.push_back({Units(x), Units(y)});
+        const int count = static_cast<int>(points.size());
+
+        HDC context = recording_.get();
+        const Selected pen(context, NewPen(figure.pen));
+        if (figure.fill) {
+            const Selected brush(context, CreateSolidBrush(ColorOf(*figure.fill)));
+            Polygon(context, points.data(), count);
+        } else {
+            Polyline(context, points.data(), count);
+        }
+    }
+
+    void operator()(const milestones::Text& text) const {
+        const std::wstring letters = Widen(text.text);
+        const std::vector<int> advances = AdvancesOf(letters, text.font);
+        const UINT align = text.align == Align::Left    ? TA_LEFT
+                           : text.align == Align::Right ? TA_RIGHT
+                                                        : TA_CENTER;
+        HDC context = recording_.get();
+        const Selected font(context, NewFont(text.font));
+        SetTextColor(context, ColorOf(text.font.color));
+        SetTextAlign(context, align | TA_BASELINE);
+        ExtTextOutW(context, Units(text.at.x), Units(text.at.y), 0, nullptr, letters.data(),
+                    static_cast<UINT>(letters.size()), advances.data());
+    }
+
+    Metafile Finish() { return Metafile(CloseEnhMetaFile(recording_.release())); }
+
+private:
+    static void Discard(HDC recording) { DeleteEnhMetaFile(CloseEnhMetaFile(recording)); }
+
+    // A metafile's frame is related to its drawing through the screen that it was recorded for.
+    int Pixels(double points, int resolution, int size) const {
+        return static_cast<int>(std::lround(Millimetres(points) *
+                                            GetDeviceCaps(screen_.get(), resolution) /
+                                            GetDeviceCaps(screen_.get(), size)));
+    }
+
+    // Measured at one pixel to a unit. Left to itself, GDI would record the widths of letters a few
+    // pixels high, whose rounding adds up along a text.
+    std::vector<int> AdvancesOf(const std::wstring& letters, const milestones::Font& font) const {
+        const Selected selected(screen_.get(), NewFont(font));
+        std::vector<int> advances(letters.size());
+        SIZE extent{};
+        GetTextExtentExPointW(screen_.get(), letters.data(), static_cast<int>(letters.size()), 0,
+                              nullptr, advances.data(), &extent);
+        std::adjacent_difference(advances.begin(), advances.end(), advances.begin());
+        return advances;
+    }
+
+    Scoped<HDC, DeleteDC> screen_{CreateCompatibleDC(nullptr)};
+    Scoped<HDC, Discard> recording_;
+};
+
+}  // namespace
+
+void WriteClipboardMetafile(const milestones::Drawing& page) {
+    Recorder recorder;
+    for (const auto& item : page.items) std::visit(recorder, item);
+    Metafile metafile = recorder.Finish();
+
+    // Only a window can own the clipboard; what it puts there outlasts it.
+    const Scoped<HWND, DestroyWindow> owner(
+        CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+    bool handed_over = false;
+    if (metafile && OpenClipboard(owner.get())) {
+        handed_over = EmptyClipboard() && SetClipboardData(CF_ENHMETAFILE, metafile.get());
+        CloseClipboard();
+    }
+    if (!handed_over) throw Error(errors::kApplicationDefined, "Cannot write the clipboard");
+    static_cast<void>(metafile.release());
+}
+
+}  // namespace keldrin::standin

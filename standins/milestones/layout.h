@@ -1,0 +1,60 @@
+// Where things go on the pages of a document: the bands from the top down, the columns, the place
+// of each line and of each day.
+#pragma once
+
+#include <vector>
+
+#include "standins/milestones/document.h"
+
+namespace keldrin::standin::milestones {
+
+inline constexpr double kMargin = 25;
+
+// A stretch from left to right.
+struct Span {
+    double left = 0;
+    double right = 0;
+};
+
+// Whether the line has anything to show. Beside a time scale, cells count only with a symbol.
+bool IsUsed(const Document& document, const Line& line);
+int PageCount(const Document& document);
+
+struct Layout {
+    struct PlacedColumn {
+        const Column* column;
+        Span span;
+    };
+
+    // The heading band begins at `top`, and the lines must end above `bottom`.
+    Layout(const Document& shown, double top, double bottom);
+
+    int PageOf(int line) const { return (line - 1) / document.lines_per_page + 1; }
+    int FirstLineOf(int page) const { return (page - 1) * document.lines_per_page + 1; }
+    int LastLineOf(int page) const;
+    // Across the page; the second holds all of a page's lines, with the strips above and below.
+    Box BoxOf(int line) const;
+    Box BodyOf(int page) const;
+    // The height in which a line's texts keep clear of the connectors between the lines.
+    double TextHeight() const { return 0.8 * line_height; }
+
+    // A day before or after the time scale is at its edge.
+    double StartOfDay(Date day) const;
+    double EndOfDay(Date day) const { return StartOfDay(day + std::chrono::days(1)); }
+    // Work starts with its day; all else happens as the day ends.
+    double PlaceOf(const Symbol& symbol) const;
+    // What the marks of the line's symbols cover, and all between them. It must have a symbol.
+    Span SpanOf(const Line& line) const;
+
+    const Document& document;
+    int last_line = 0;  // the last that is used
+    Box heading;
+    std::vector<PlacedColumn> columns;
+    Span plot;         // under the time scale
+    double strip = 0;  // above and below the lines, where connectors leave for other pages
+    double line_height = 0;
+    // Symbols, pens and gaps are all measured in this, so that they shrink with the text.
+    double font_size = 0;
+};
+
+}  // namespace keldrin::standin::milestones

@@ -1,0 +1,237 @@
+#include "standins/milestones/routes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "standins/milestones/glyphs.h"
+#include "standins/milestones/text_fit.h"
+
+namespace keldrin::standin::milestones {
+namespace {
+
+// What speaks against a channel, as the length of a detour that would be just as bad.
+constexpr double kCostOfText = 8;
+constexpr double kCostOfBends = 10;
+constexpr double kCostOfBar = 40;
+constexpr double kCostOfSymbol = 400;
+constexpr double kCostOfOtherChannel = 4000;
+
+constexpr double kChannelStep = 3;
+constexpr double kChannelDistance = 9;
+constexpr double kPageMarkRadius = 4.2;
+
+Shape ShapeOf(const Layout& layout, const Symbol& symbol) {
+    return layout.document.StyleOfSymbol(symbol.type).shape;
+}
+
+// A progress symbol is not to be seen, so the symbol before it takes its connectors.
+Route::End EndAt(const Layout& layout, int line, int number) {
+    const Symbol* symbol = &layout.document.SymbolAt(line, number);
+    while (number > 1 && ShapeOf(layout, *symbol) == Shape::Progress) {
+        symbol = &layout.document.SymbolAt(line, --number);
+    }
+    return {line, symbol, layout.PlaceOf(*symbol)};
+}
+
+std::vector<Route> Collect(const Layout& layout) {
+    const Document& document = layout.document;
+    std::vector<Route> routes;
+    for (int line = 1; line <= layout.last_line; ++line) {
+        for (int number = 1; const Symbol& symbol : document.lines[line - 1].symbols) {
+            for (const auto& [slot, connector] : symbol.vertical) {
+                if (!connector.IsDrawn() || connector.line == line) continue;
+                routes.push_back({.from = EndAt(layout, line, number),
+                                  .to = EndAt(layout, connector.line, connector.symbol),
+                                  .slot = slot,
+                                  .color = document.ColorOfLink(connector.type)});
+            }
+            ++number;
+        }
+    }
+    return routes;
+}
+
+// Sets the ends that meet on one side of one symbol next to each other, within its bar.
+void SpreadEnds(const Layout& layout, std::vector<Route>& routes) {
+    struct Port {
+        Route::End* end;
+        double heading_for;
+    };
+    std::map<std::tuple<int, double, bool>, std::vector<Port>> sides;
+    for (Route& route : routes) {
+        const bool down = route.to.line > route.from.line;
+        sides[{route.from.line, route.from.x, down}].push_back({&route.from, route.to.x});
+        sides[{route.to.line, route.to.x, !down}].push_back({&route.to, route.from.x});
+    }
+    const double step = 0.55 * layout.font_size;
+    for (auto& [side, ports] : sides) {
+        std::ranges::stable_sort(ports, {}, &Port::heading_for);
+        const Shape shape = ShapeOf(layout, *ports.front().end->symbol);
+        const double width = static_cast<double>(ports.size() - 1) * step;
+        double shift = shape == Shape::Start ? 0 : shape == Shape::Finish ? -width : -width / 2;
+        for (const Port& port : ports) {
+            port.end->x += shift;
+            shift += step;
+        }
+    }
+}
+
+class ChannelPlanner {
+public:
+    ChannelPlanner(const Layout& layout, const std::vector<Span>& wanted)
+        : layout_(layout), wanted_(wanted) {}
+
+    void Plan(Route& route) {
+        std::vector<double> choices{route.to.x, route.from.x};
+        const int steps = static_cast<int>((layout_.plot.right - layout_.plot.left) / kChannelStep);
+        for (int step = 2; step < steps - 1; ++step) {
+            choices.push_back(layout_.plot.left + step * kChannelStep);
+        }
+        const std::vector<Obstacle> obstacles = ObstaclesOf(route);
+        double least = std::numeric_limits<double>::max();
+        for (const double x : choices) {
+            double cost = std::abs(x - route.from.x) + std::abs(x - route.to.x);
+            if (x != route.from.x && x != route.to.x) cost += kCostOfBends;
+            for (const auto& [span, penalty] : obstacles) {
+                if (x > span.left && x < span.right) cost += penalty;
+            }
+            // Rounding must not decide between ways of equal length.
+            if (cost < least - 0.01) {
+                least = cost;
+                route.channel = x;
+            }
+        }
+        planned_.push_back(&route);
+    }
+
+private:
+    struct Obstacle {
+        Span span;
+        double cost;
+    };
+
+    static Span Around(double x, double distance) { return {x - distance, x + distance}; }
+
+    std::vector<Obstacle> ObstaclesOf(const Route& route) const {
+        const auto [top, bottom] = std::minmax(route.from.line, route.to.line);
+        std::vector<Obstacle> obstacles;
+        for (int number = top + 1; number < bottom; ++number) {
+            const Line& line = layout_.document.lines[number - 1];
+            if (line.symbols.empty()) continue;
+            obstacles.push_back({wanted_[number - 1], kCostOfText});
+            obstacles.push_back({layout_.SpanOf(line), kCostOfBar});
+            for (const Symbol& symbol : line.symbols) {
+                obstacles.push_back(
+                    {Around(layout_.PlaceOf(symbol), layout_.font_size), kCostOfSymbol});
+            }
+        }
+        for (const Route* other : planned_) {
+            const auto [other_top, other_bottom] = std::minmax(other->from.line, other->to.line);
+            if (other_top < bottom && top < other_bottom) {
+                obstacles.push_back(
+                    {Around(other->channel, kChannelDistance), kCostOfOtherChannel});
+            }
+        }
+        return obstacles;
+    }
+
+    const Layout& layout_;
+    const std::vector<Span>& wanted_;
+    std::vector<const Route*> planned_;
+};
+
+// Connectors of different slots keep apart where they run along the same gap.
+double LaneOf(const Layout& layout, const Route& route) {
+    constexpr std::array<double, 5> kLanes{0, 1, -1, 2, -2};
+    const double room = layout.line_height - layout.TextHeight();
+    return kLanes.at(static_cast<std::size_t>(route.slot + 4) % kLanes.size()) * room / 3.2;
+}
+
+// The way from the edge of a symbol to the channel. `side` is 1 below the symbol and -1 above.
+std::vector<Point> Lead(const Layout& layout, const Route& route, const Route::End& end, int side) {
+    const double middle = layout.BoxOf(end.line).Center().y;
+    const double edge = middle + side * ReachOf(ShapeOf(layout, *end.symbol), layout.font_size);
+    const double gap = middle + side * layout.line_height / 2 + LaneOf(layout, route);
+    return {{end.x, edge}, {end.x, gap}, {route.channel, gap}};
+}
+
+void AddPageMark(Drawing& drawing, Point center, int page, Color color) {
+    constexpr double kRoom = 0.8 * kPageMarkRadius;
+    const auto [x, y] = center;
+    drawing.AddCircle(center, kPageMarkRadius, color);
+    AddText(drawing, std::to_string(page), {6, true, kWhite},
+            {x - kRoom, y - kRoom, x + kRoom, y + kRoom}, Align::Center);
+}
+
+}  // namespace
+
+bool Route::Crosses(int line) const {
+    return std::min(from.line, to.line) < line && line < std::max(from.line, to.line);
+}
+
+std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wanted) {
+    std::vector<Route> routes = Collect(layout);
+    SpreadEnds(layout, routes);
+
+    std::vector<Route*> far;
+    for (Route& route : routes) {
+        // A jog that is hardly wider than the pen would look like a flaw.
+        if (std::abs(route.to.x - route.from.x) < 0.25 * layout.font_size) {
+            route.to.x = route.from.x = (route.to.x + route.from.x) / 2;
+        }
+        route.channel = route.to.x;
+        if (std::abs(route.to.line - route.from.line) > 1 ||
+            layout.PageOf(route.to.line) != layout.PageOf(route.from.line)) {
+            far.push_back(&route);
+        }
+    }
+    // The short ones get the direct ways, and the long ones go around them.
+    std::ranges::stable_sort(
+        far, {}, [](const Route* route) { return std::abs(route->to.line - route->from.line); });
+    ChannelPlanner planner(layout, wanted);
+    for (Route* route : far) planner.Plan(*route);
+    return routes;
+}
+
+void AddRoute(Drawing& drawing, const Layout& layout, const Route& route, int page) {
+    const int from_page = layout.PageOf(route.from.line);
+    const int to_page = layout.PageOf(route.to.line);
+    if (page < std::min(from_page, to_page) || page > std::max(from_page, to_page)) return;
+
+    const int direction = route.to.line > route.from.line ? 1 : -1;
+    const Box body = layout.BodyOf(page);
+    const auto in_strip = [&](int side) {
+        const double y = body.Center().y + side * (body.Height() - layout.strip) / 2;
+        return std::vector<Point>{{route.channel, y}};
+    };
+    std::vector<Point> way =
+        page == from_page ? Lead(layout, route, route.from, direction) : in_strip(-direction);
+    const std::vector<Point> arrival =
+        page == to_page ? Lead(layout, route, route.to, -direction) : in_strip(direction);
+    way.insert(way.end(), arrival.rbegin(), arrival.rend());
+
+    // A connector between two paths is bolder than one along a path, and starts at a dot.
+    const double size = layout.font_size;
+    const bool joins_paths = route.slot > 1;
+    const Point start = way.front();
+    const Point tip = way.back();
+    const double arrow =
+        std::min(0.5 * size, std::abs(tip.y - way[way.size() - 2].y) + 0.15 * size);
+    if (page == to_page) way.back().y -= direction * arrow / 2;
+    drawing.AddLine(std::move(way), {route.color, (joins_paths ? 0.15 : 0.1) * size});
+
+    if (page != from_page) {
+        AddPageMark(drawing, start, from_page, route.color);
+    } else if (joins_paths) {
+        drawing.AddCircle(start, 0.22 * size, route.color);
+    }
+    if (page != to_page) return AddPageMark(drawing, tip, to_page, route.color);
+    const double base = tip.y - direction * arrow;
+    drawing.AddPolygon({tip, {tip.x - 0.27 * size, base}, {tip.x + 0.27 * size, base}},
+                       route.color);
+}
+
+}  // namespace keldrin::standin::milestones

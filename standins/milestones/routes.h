@@ -1,0 +1,35 @@
+// The ways of the vertical connectors. Each leaves its symbol for the gap between two lines, runs
+// along that gap to a channel, down or up the channel, and along another gap to its target. So only
+// the channel crosses other lines, and it is chosen to keep clear of what is on them.
+#pragma once
+
+#include <vector>
+
+#include "standins/milestones/layout.h"
+
+namespace keldrin::standin::milestones {
+
+struct Route {
+    struct End {
+        int line = 0;
+        const Symbol* symbol = nullptr;
+        double x = 0;
+    };
+
+    // Whether the channel runs through the line.
+    bool Crosses(int line) const;
+
+    End from;
+    End to;
+    double channel = 0;
+    int slot = 0;
+    Color color;
+};
+
+// `wanted` is, for each line, where its texts would stand if nothing were in their way.
+std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wanted);
+
+// Adds as much of the route as is on the page, and the page's number where it goes on.
+void AddRoute(Drawing& drawing, const Layout& layout, const Route& route, int page);
+
+}  // namespace keldrin::standin::milestones
