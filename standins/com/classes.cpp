@@ -2,7 +2,10 @@
 
 #include "common/product.h"
 #include "platform/windows/win32_files.h"
+#include "platform/windows/win32_regional.h"
 #include "standins/com/clipboard_reader.h"
+#include "standins/com/clipboard_writer.h"
+#include "standins/milestones/milestones.h"
 #include "standins/powerpoint/powerpoint.h"
 #include "standins/support/support.h"
 
@@ -12,6 +15,13 @@ namespace {
 // The stand-ins' class identifiers differ only in their last byte.
 constexpr CLSID ClassId(unsigned char number) {
     return {0x7c1f52d4, 0x90ab, 0x4e37, {0xb6, 0x58, 0x2d, 0xe1, 0x43, 0x9a, 0x6f, number}};
+}
+
+ObjectRef CreateMilestones() {
+    static Win32Files files;
+    static const Win32Regional regional;
+    return NewMilestonesApplication(
+        std::make_shared<Milestones>(files, regional, WriteClipboardMetafile));
 }
 
 // One for the process, so that a later caller finds the presentations that an earlier one left.
@@ -31,6 +41,7 @@ ObjectRef CreateSupport() {
 std::vector<StandinClass> StandinClasses() {
     return {
         {product::kSupportProgId, ClassId(1), CreateSupport},
+        {"Milestones", ClassId(3), CreateMilestones, {{".mlf", "Milestones"}}},
         {"PowerPoint.Application", ClassId(4), CreatePowerPoint},
     };
 }

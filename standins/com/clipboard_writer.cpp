@@ -110,9 +110,9 @@ private:
 
     // A metafile's frame is related to its drawing through the screen that it was recorded for.
     int Pixels(double points, int resolution, int size) const {
-        return static_cast<int>(std::lround(Millimetres(points) *
-                                            GetDeviceCaps(screen_.get(), resolution) /
-                                            GetDeviceCaps(screen_.get(), size)));
+        return static_cast<int>(
+            std::lround(Millimetres(points) * GetDeviceCaps(screen_.get(), resolution) /
+                        GetDeviceCaps(screen_.get(), size)));
     }
 
     // Measured at one pixel to a unit. Left to itself, GDI would record the widths of letters a few
