@@ -43,6 +43,14 @@ struct Span {
 
 enum class LinkType { FF, FS, SF, SS };
 
+// Which end of the predecessor binds which end of the successor.
+constexpr bool LeavesStart(LinkType type) {
+    return type == LinkType::SS || type == LinkType::SF;
+}
+constexpr bool ReachesFinish(LinkType type) {
+    return type == LinkType::FF || type == LinkType::SF;
+}
+
 struct Link {
     UniqueId predecessor;
     LinkType type = LinkType::FS;
@@ -59,6 +67,15 @@ enum class Constraint {
     FinishNoEarlierThan,
     FinishNoLaterThan,
 };
+
+constexpr bool TakesDate(Constraint constraint) {
+    return constraint != Constraint::AsSoonAsPossible && constraint != Constraint::AsLateAsPossible;
+}
+constexpr bool BindsFinish(Constraint constraint) {
+    return constraint == Constraint::MustFinishOn ||
+           constraint == Constraint::FinishNoEarlierThan ||
+           constraint == Constraint::FinishNoLaterThan;
+}
 
 // Working time between two times of one day.
 struct Shift {

@@ -1,5 +1,5 @@
-// Writes a schedule for ProjectHost::Open in a few lines. Tasks get their IDs in the order of the
-// calls, and the calls that follow a task describe it:
+// Writes a schedule for ProjectHost::Open in a few lines (library: test_schedules). Tasks get their
+// IDs in the order of the calls, and the calls that follow a task describe it:
 //
 //     ScheduleBuilder plan;
 //     plan.Task(1, "Design", 5).Started(MakeDate(2026, 1, 5, 8), 40);
