@@ -7,6 +7,7 @@
 #include "standins/com/clipboard_writer.h"
 #include "standins/milestones/milestones.h"
 #include "standins/powerpoint/powerpoint.h"
+#include "standins/project/project_host.h"
 #include "standins/support/support.h"
 
 namespace keldrin::standin {
@@ -15,6 +16,14 @@ namespace {
 // The stand-ins' class identifiers differ only in their last byte.
 constexpr CLSID ClassId(unsigned char number) {
     return {0x7c1f52d4, 0x90ab, 0x4e37, {0xb6, 0x58, 0x2d, 0xe1, 0x43, 0x9a, 0x6f, number}};
+}
+
+// One application object for the process, however often it is created.
+ObjectRef CreateProject() {
+    static const Win32Files files;
+    static const Win32Regional regional;
+    static ProjectHost host(files, regional);
+    return host.Application();
 }
 
 ObjectRef CreateMilestones() {
@@ -41,6 +50,7 @@ ObjectRef CreateSupport() {
 std::vector<StandinClass> StandinClasses() {
     return {
         {product::kSupportProgId, ClassId(1), CreateSupport},
+        {ProjectHost::kProgId, ClassId(2), CreateProject},
         {"Milestones", ClassId(3), CreateMilestones, {{".mlf", "Milestones"}}},
         {"PowerPoint.Application", ClassId(4), CreatePowerPoint},
     };
