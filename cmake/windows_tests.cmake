@@ -1,5 +1,5 @@
 # Tests that run under Wine. Each has a new prefix and a display of its own, with the add-in and the
-# stand-ins registered, so they can run side by side. That costs about two seconds a test.
+# stand-ins registered, so they can run side by side. That costs about four seconds a test.
 
 # The runner's own time limit comes first, since it must live to clean up.
 set(wine_run ${CMAKE_COMMAND} -E env KELDRIN_BUILD=${PROJECT_BINARY_DIR}

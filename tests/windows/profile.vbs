@@ -36,18 +36,23 @@ Expect "cbAppendFieldID", loaded.cbAppendFieldID, 188743731
 Expect "fldLookIn", loaded.fldLookIn, "C:\Charts"
 Expect "HasChanged after loading", loaded.HasChanged, False
 
-Dim addIn
+Dim addIn, analysis
 Set addIn = CreateObject("Keldrin2016.Keldrin")
 Expect "no AppInstance", addIn.AppInstance Is Nothing, True
 Set addIn.AppInstance = saved
 Expect "AppInstance", addIn.AppInstance Is saved, True
+
+' Either form of assignment is taken.
+Set analysis = CreateObject("Keldrin2016.KLInterface")
+analysis.MilestoneTask = saved
+Set analysis.MilestoneTask = Nothing
 
 On Error Resume Next
 loaded.optMD = "many"
 ExpectError "a text for a number", 13
 loaded.ProfileName = "a\b"
 ExpectError "a name with a backslash", 5
-CreateObject("Keldrin2016.KLInterface").IdentifyPaths
+analysis.IdentifyPaths
 ExpectError "no task", 91
 On Error GoTo 0
 
