@@ -71,7 +71,7 @@ void Window::Settle() const {
     if (ended()) input.get();
 }
 
-std::future<void> Window::Begin(Input input) const {
+std::future<void> Window::Begin(const Input& input) const {
     Settle();
     robot_->OnWindowThread([window = handle_] {
         if (!TakesInput(window)) {
@@ -80,11 +80,11 @@ std::future<void> Window::Begin(Input input) const {
         }
         SetActiveWindow(window);
     });
-    return robot_->thread_.Post([window = handle_, input = std::move(input)] { input(window); });
+    return robot_->thread_.Post([window = handle_, input] { input(window); });
 }
 
-void Window::Do(Input input) const {
-    robot_->inputs_[handle_] = Begin(std::move(input));
+void Window::Do(const Input& input) const {
+    robot_->inputs_[handle_] = Begin(input);
     Settle();
 }
 

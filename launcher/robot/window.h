@@ -63,8 +63,8 @@ private:
     using Input = std::function<void(HWND window)>;
 
     void Settle() const;
-    std::future<void> Begin(Input input) const;
-    void Do(Input input) const;
+    std::future<void> Begin(const Input& input) const;
+    void Do(const Input& input) const;
     template <class Question>
     auto Ask(Question question) const;
 

@@ -261,7 +261,7 @@ void FormWindow::AddToolTip(HWND target, std::string_view text) {
         SendMessageW(tool_tips_.get(), TTM_SETMAXTIPWIDTH, 0, scale_.Pixels(kToolTipTwips));
     }
     std::wstring wide = Widen(text);
-    const TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+    const TTTOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
                            .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                            .hwnd = Handle(),
                            .uId = reinterpret_cast<UINT_PTR>(target),

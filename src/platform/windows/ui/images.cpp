@@ -49,6 +49,7 @@ Raster Enlarge(const Drawing& drawing, int width, int height) {
     const double zoom = std::min(width / drawing.width, height / drawing.height);
     for (const Drawing::Shape& shape : drawing.shapes) {
         std::vector<POINT> points;
+        points.reserve(shape.spots.size());
         for (const auto [x, y] : shape.spots) {
             points.push_back({std::lround(width / 2.0 + (x - drawing.width / 2) * zoom),
                               std::lround(height / 2.0 + (y - drawing.height / 2) * zoom)});
