@@ -10,7 +10,7 @@
 namespace keldrin::launcher {
 
 // The Unique ID of the late event, which five paths drive.
-inline constexpr std::int32_t kSampleEvent = 0;
+inline constexpr std::int32_t kSampleEvent = 152;
 inline constexpr std::string_view kSampleTargetField = "Finish1";
 
 std::string SampleSchedule();

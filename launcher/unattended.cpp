@@ -52,7 +52,7 @@ Window OpenMainWindow(Robot& robot) {
     return AwaitMainWindow(robot);
 }
 
-void Export(Robot& robot, const Window& main, const std::vector<std::string>& charts) {
+void Export(Robot& robot, const Window& main, const std::vector<std::string>& new_files) {
     main.Menu("Export to PowerPoint");
     const Window window = robot.Await("Export to PowerPoint");
     PressAndWatch(robot, window, "Find Now");
@@ -60,10 +60,8 @@ void Export(Robot& robot, const Window& main, const std::vector<std::string>& ch
     // The folder may also hold the charts of earlier runs.
     const std::vector<robot::Texts> rows = window.Rows();
     std::vector<int> wanted;
-    for (const std::string& chart : charts) {
-        const auto row = std::ranges::find(rows, chart, [](auto& cells) { return cells.front(); });
-        if (row == rows.end()) throw std::runtime_error("The search did not find " + chart);
-        wanted.push_back(static_cast<int>(row - rows.begin()));
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        if (std::ranges::binary_search(new_files, rows[row].front())) wanted.push_back(row);
     }
     window.SelectRows(wanted);
     PressAndWatch(robot, window, "Export to PPT");
@@ -79,13 +77,13 @@ void ChartAndExport(Robot& robot, std::int32_t event, const OutputFolder& folder
     main.Type("Event", std::to_string(event));
     PressAndWatch(robot, main, "Run");
 
-    const std::vector<std::string> charts = folder.NewFiles();
+    const std::vector<std::string> new_files = folder.NewFiles();
     const auto is_master = [](const std::string& name) { return Contains(name, " Master."); };
-    if (std::ranges::none_of(charts, is_master)) {
+    if (std::ranges::none_of(new_files, is_master)) {
         throw std::runtime_error("The run made no master chart");
     }
     Say("Exporting the charts to PowerPoint");
-    Export(robot, main, charts);
+    Export(robot, main, new_files);
     main.Menu("Exit");
 }
 

@@ -1,7 +1,7 @@
 ' Finds the paths that drive an event through KLInterface, without windows or charts, and lists
 ' their tasks. Here, with the sample schedule:
 '
-'   scripts/cscript samples/identify_paths.vbs samples/schedule.xml @EVENT@
+'   scripts/cscript samples/identify_paths.vbs samples/schedule.xml 152
 '
 ' The default profile says which fields to use. If it names no spare field yet, the script stores
 ' those of the sample schedule.

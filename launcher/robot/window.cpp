@@ -80,6 +80,7 @@ std::future<void> Window::Begin(const Input& input) const {
         }
         SetActiveWindow(window);
     });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of std::function
     return robot_->thread_.Post([window = handle_, input] { input(window); });
 }
 
