@@ -1,5 +1,5 @@
 // The analysis on the stand-in for Microsoft Project, for tests and benchmarks. Whoever includes
-// this links keldrin_analysis.
+// this links keldrin_analysis and test_schedules.
 #pragma once
 
 #include <optional>
