@@ -37,7 +37,7 @@ void ScheduleCheck(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         const ProjectApp app(host.Application());
-        benchmark::DoNotOptimize(CheckSchedule(app.ActiveProject(), [](int, int) {}));
+        benchmark::DoNotOptimize(CountScheduleIssues(app.ActiveProject(), [](int, int) {}));
     }
 
     const standin::Traffic& traffic = host.GetTraffic();

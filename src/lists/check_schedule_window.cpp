@@ -60,8 +60,8 @@ void frmCheckSchedule::bntRun_Click() {
     bntRun.SetEnabled(false);
     ScheduleIssues issues;
     const bool completed = Guarded(context_.feedback, {"bntRun_Click", Name()}, [&] {
-        issues = CheckSchedule(app_.ActiveProject(),
-                               std::bind_front(&frmCheckSchedule::ShowProgress, this));
+        issues = CountScheduleIssues(app_.ActiveProject(),
+                                     std::bind_front(&frmCheckSchedule::ShowProgress, this));
     });
     bntRun.SetEnabled(true);
     bntRun.Focus();

@@ -41,7 +41,7 @@ bool IsElapsedDuration(std::string_view duration) {
     return GetDurationUnits(duration).starts_with('e');
 }
 
-ScheduleIssues CheckSchedule(const Project& project, const CheckProgress& progress) {
+ScheduleIssues CountScheduleIssues(const Project& project, const CheckProgress& progress) {
     std::unordered_set<std::string> known_calendars{"None", project.CalendarName()};
     ScheduleIssues issues{.subprojects = project.SubprojectCount()};
     const Tasks tasks = project.Tasks();

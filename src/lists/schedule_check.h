@@ -25,6 +25,6 @@ bool IsElapsedDuration(std::string_view duration);
 using CheckProgress = std::function<void(std::int32_t task_id, std::int32_t task_count)>;
 
 // Throws when the host refuses a call.
-ScheduleIssues CheckSchedule(const Project& project, const CheckProgress& progress);
+ScheduleIssues CountScheduleIssues(const Project& project, const CheckProgress& progress);
 
 }  // namespace keldrin

@@ -93,7 +93,8 @@ TEST_F(ScheduleCheck, CountsBeyondSixteenBits) {
         if (id > 1) plan.After(1, LinkType::FS, ElapsedDays(1));
     }
     host.Open(plan.Build());
-    EXPECT_EQ(CheckSchedule(project.App().ActiveProject(), [](int, int) {}).elapsed_times, 32'998);
+    EXPECT_EQ(CountScheduleIssues(project.App().ActiveProject(), [](int, int) {}).elapsed_times,
+              32'998);
 }
 
 TEST(ElapsedDuration, IsToldByTheUnitsAfterTheLastDigit) {

@@ -73,7 +73,7 @@ TEST_F(Lists, AFilterListAndAUidListAreMadeAndOneIsRun) {
         manager.Choose("List:", "Gates");
         EXPECT_THAT(robot.Answer(kManager, "Yes"), HasSubstr("[Launch]"));
         EXPECT_EQ(manager.Text("Filters"), "Key dates");
-        manager.Choose("List:", "Launch");
+        manager.Press(VK_DOWN);
         EXPECT_THAT(manager.Rows(), ElementsAre(testing::Contains(event)));
         manager.Click("Save and Close");
 
