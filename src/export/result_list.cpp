@@ -33,18 +33,20 @@ std::string FormatMonthFirst(Date date, const Regional& regional) {
            TwoDigits(parts.minute) + colon + TwoDigits(parts.second);
 }
 
-bool ComesBefore(const FoundFile& a, const FoundFile& b, ResultList::Column column,
-                 const Regional& regional) {
-    switch (column) {
-        case ResultList::kSize:
-            return a.entry.size < b.entry.size;
-        case ResultList::kModified:
-            return a.entry.modified < b.entry.modified;
-        case ResultList::kFolder:
-            return regional.Collate(a.folder, b.folder) < 0;
-        default:
-            return regional.Collate(a.entry.name, b.entry.name) < 0;
-    }
+// Rows with equal keys keep their order, so that sorts can be combined. Each key is fetched once.
+template <class KeyOf>
+void SortByKey(std::vector<ListView::Row>& rows, bool descending, KeyOf key_of) {
+    std::vector<std::pair<decltype(key_of(rows.front())), ListView::Row*>> keyed;
+    keyed.reserve(rows.size());
+    for (ListView::Row& row : rows) keyed.emplace_back(key_of(row), &row);
+    std::ranges::stable_sort(keyed, [&](const auto& a, const auto& b) {
+        return descending ? b.first < a.first : a.first < b.first;
+    });
+
+    std::vector<ListView::Row> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [key, row] : keyed) sorted.push_back(std::move(*row));
+    rows = std::move(sorted);
 }
 
 }  // namespace
@@ -59,29 +61,27 @@ void ResultList::Clear() {
 }
 
 void ResultList::Add(FoundFile file) {
-    const FoundFile& added = files_.emplace_back(std::move(file));
-    view_.AddRow(
-        {.cells = {added.entry.name, added.folder, FormatFileSizeKB(added.entry.size, regional_),
-                   FormatModified(added.entry.modified, regional_)},
-         .tag = files_.size() - 1});
+    FileEntry& entry = file.entry;
+    ListView::Row row{.cells = std::vector<std::string>(kColumnCount), .tag = files_.size()};
+    row.cells[kName] = std::move(entry.name);
+    row.cells[kFolder] = std::move(file.folder);
+    row.cells[kSize] = FormatFileSizeKB(entry.size, regional_);
+    row.cells[kModified] = FormatModified(entry.modified, regional_);
+    files_.push_back({std::move(file.path), entry.size, entry.modified});
+    view_.AddRow(std::move(row));
 }
 
 void ResultList::SortColumn(Column column) {
     descending_.at(column) = !descending_.at(column);
     sorted_by_ = column;
-
-    std::vector<ListView::Row> rows = view_.Rows();
-    for (ListView::Row& row : rows) {
-        std::string& cell = row.cells[column];
-        const std::optional<Date>& modified = files_[row.tag].entry.modified;
-        if (column == kSize && !cell.ends_with('K')) cell += 'K';
-        if (column == kModified && modified) cell = FormatMonthFirst(*modified, regional_);
-    }
-    SortListView(std::move(rows), column);
+    view_.EditRows([&](auto& rows) {
+        RestyleCells(rows, column);
+        SortListView(rows, column);
+    });
 }
 
 void ResultList::RepeatSort() {
-    if (sorted_by_) SortListView(view_.Rows(), *sorted_by_);
+    if (sorted_by_) view_.EditRows([this](auto& rows) { SortListView(rows, *sorted_by_); });
 }
 
 std::vector<std::string> ResultList::SelectedPaths() const {
@@ -92,16 +92,25 @@ std::vector<std::string> ResultList::SelectedPaths() const {
     return paths;
 }
 
-// Rows that are equal in the column keep their order, so that sorts can be combined.
-void ResultList::SortListView(std::vector<ListView::Row> rows, Column column) {
-    std::ranges::stable_sort(
-        rows,
-        [&](std::size_t a, std::size_t b) {
-            if (descending_[column]) std::swap(a, b);
-            return ComesBefore(files_[a], files_[b], column, regional_);
-        },
-        &ListView::Row::tag);
-    view_.SetRows(std::move(rows));
+void ResultList::RestyleCells(std::vector<ListView::Row>& rows, Column column) const {
+    for (ListView::Row& row : rows) {
+        std::string& cell = row.cells[column];
+        const std::optional<Date>& modified = files_[row.tag].modified;
+        if (column == kSize && !cell.ends_with('K')) cell += 'K';
+        if (column == kModified && modified) cell = FormatMonthFirst(*modified, regional_);
+    }
+}
+
+void ResultList::SortListView(std::vector<ListView::Row>& rows, Column column) const {
+    const bool descending = descending_[column];
+    if (column == kSize) {
+        SortByKey(rows, descending, [this](auto& row) { return files_[row.tag].size; });
+    } else if (column == kModified) {
+        SortByKey(rows, descending, [this](auto& row) { return files_[row.tag].modified; });
+    } else {
+        SortByKey(rows, descending,
+                  [&](auto& row) { return regional_.SortKey(row.cells[column]); });
+    }
 }
 
 }  // namespace keldrin

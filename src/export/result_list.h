@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,11 +37,18 @@ public:
     std::vector<std::string> SelectedPaths() const;
 
 private:
-    void SortListView(std::vector<ListView::Row> rows, Column column);
+    struct File {
+        std::string path;
+        std::uint64_t size;
+        std::optional<Date> modified;
+    };
+
+    void RestyleCells(std::vector<ListView::Row>& rows, Column column) const;
+    void SortListView(std::vector<ListView::Row>& rows, Column column) const;
 
     ListView& view_;
     const Regional& regional_;
-    std::vector<FoundFile> files_;  // by the tags of the rows
+    std::vector<File> files_;  // by the tags of the rows
     std::array<bool, kColumnCount> descending_{};
     std::optional<Column> sorted_by_;
 };

@@ -76,6 +76,11 @@ void ListView::SetRows(std::vector<Row> rows) {
     Changed(Change::Items);
 }
 
+void ListView::EditRows(const std::function<void(std::vector<Row>&)>& edit) {
+    edit(rows_);
+    Changed(Change::Items);
+}
+
 std::size_t ListView::RemoveSelected() {
     const std::size_t removed = std::erase_if(rows_, [](const Row& row) { return row.selected; });
     if (removed > 0) Changed(Change::Items);

@@ -142,6 +142,8 @@ public:
     const std::vector<Row>& Rows() const { return rows_; }
     void AddRow(Row row);
     void SetRows(std::vector<Row> rows);
+    // Changes the rows where they are, which spares a long list the copy.
+    void EditRows(const std::function<void(std::vector<Row>&)>& edit);
     // Answers how many rows went.
     std::size_t RemoveSelected();
 

@@ -33,8 +33,12 @@ public:
     virtual std::string Percent(double fraction) const = 0;
 
     virtual std::string UpperCase(std::string_view text) const = 0;
-    // The order of a sorted list, which ignores case: negative when `a` comes first.
-    virtual int Collate(std::string_view a, std::string_view b) const = 0;
+    // Bytes that compare as the texts do in a sorted list, which ignores case.
+    virtual std::string SortKey(std::string_view text) const = 0;
+    // Negative when `a` comes first in such a list.
+    int Collate(std::string_view a, std::string_view b) const {
+        return SortKey(a).compare(SortKey(b));
+    }
 
     // Nothing when the code page cannot hold the text exactly.
     virtual std::optional<std::string> ToAnsi(std::string_view text) const = 0;

@@ -84,8 +84,8 @@ std::string FixedRegional::UpperCase(std::string_view text) const {
     return upper;
 }
 
-int FixedRegional::Collate(std::string_view a, std::string_view b) const {
-    return UpperCase(a).compare(UpperCase(b));
+std::string FixedRegional::SortKey(std::string_view text) const {
+    return UpperCase(text);
 }
 
 std::optional<std::string> FixedRegional::ToAnsi(std::string_view text) const {

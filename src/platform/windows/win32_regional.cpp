@@ -80,10 +80,16 @@ std::string Win32Regional::UpperCase(std::string_view text) const {
     return Narrow(wide);
 }
 
-int Win32Regional::Collate(std::string_view a, std::string_view b) const {
-    const int order = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Widen(a).c_str(), -1,
-                                     Widen(b).c_str(), -1);
-    return order - CSTR_EQUAL;
+std::string Win32Regional::SortKey(std::string_view text) const {
+    const std::wstring wide = Widen(text);
+    // With this flag the result is bytes, and is measured in them.
+    const auto map = [&](char* key, std::size_t size) {
+        return LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, wide.c_str(), -1,
+                            reinterpret_cast<wchar_t*>(key), static_cast<int>(size));
+    };
+    std::string key(map(nullptr, 0), '\0');
+    key.resize(map(key.data(), key.size()));
+    return key;
 }
 
 std::optional<std::string> Win32Regional::ToAnsi(std::string_view text) const {

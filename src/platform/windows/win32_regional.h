@@ -20,7 +20,7 @@ public:
     std::string Percent(double fraction) const override;
 
     std::string UpperCase(std::string_view text) const override;
-    int Collate(std::string_view a, std::string_view b) const override;
+    std::string SortKey(std::string_view text) const override;
 
     std::optional<std::string> ToAnsi(std::string_view text) const override;
     std::string FromAnsi(std::string_view bytes) const override;
