@@ -1,0 +1,134 @@
+// From Show to a main window that is ready for a run.
+#include "settings/list_location.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace keldrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using StartUp = ShellFixture;
+
+TEST_F(StartUp, WithoutAProjectOnlyAMessageOpens) {
+    host.Close();
+    add_in.Show();
+    EXPECT_THAT(platform.windowing.shown, ElementsAre("frmSplash", "frmMessage"));
+    EXPECT_THAT(messages, ElementsAre("No Microsoft Project File Loaded. Closing Application"));
+}
+
+TEST_F(StartUp, TheMainWindowOpensOnTheHostWithTheProfilesChoicesAndTheActiveTask) {
+    const ProjectApp app(host.Application());
+    app.Find("Text1", "CDR");
+    Store("cbDefaultPaths", "3");
+    platform.files.AddFile("C:\\Keldrin\\templates\\Plan.mtp");
+    platform.files.AddFile("C:\\Keldrin\\templates\\Notes.txt");
+    platform.files.AddFile("C:\\Keldrin\\frmMain.ini");
+
+    Work([](const User& user) {
+        EXPECT_EQ(user.Text("cbProfile"), "Default Profile");
+        EXPECT_EQ(user.Text("fldMilestoneID"), "CDR");
+        EXPECT_EQ(user.Text("cbPaths"), "3");
+        EXPECT_EQ(user.Text("cbTemplate"), "Keldrin");
+        EXPECT_THAT(user.Entries("cbTemplate"),
+                    ElementsAre("Select the Chart Template", "Keldrin", "KeldrinDesc",
+                                "KeldrinItemDesc", "Plan"));
+        EXPECT_FALSE(user.CanUse("mnuUpdate"));
+        user.Click("mnuDocumentation");
+        user.Click("mnuExit");
+    });
+
+    const WindowPlace place = app.Window();
+    EXPECT_EQ(platform.windowing.last_center.x, 20 * place.left + 10 * place.width);
+    EXPECT_EQ(platform.windowing.last_center.y, 20 * place.top + 10 * place.height);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(platform.desktop.actions,
+                ElementsAre("help C:\\Keldrin\\Keldrinv2016.chm", "close help"));
+    EXPECT_FALSE(platform.files.PathExists("C:\\Keldrin\\frmMain.ini"));
+}
+
+TEST_F(StartUp, AScheduleThatCannotBeAnalysedDisablesRun) {
+    const auto expect_refusal = [&](auto expected) {
+        messages.clear();
+        Work([](const User& user) { EXPECT_FALSE(user.CanUse("btnRun")); });
+        EXPECT_THAT(messages, expected);
+    };
+    ProjectApp(host.Application()).ViewApply("Resource Sheet");
+    host.SetEditMode(true);
+    expect_refusal(ElementsAre(HasSubstr("is in edit mode"), StartsWith("A Task based view")));
+
+    host.SetEditMode(false);
+    host.Open(ScheduleBuilder().Build());
+    expect_refusal(ElementsAre("This tool cannot be utilized without a valid schedule loaded."));
+}
+
+TEST_F(StartUp, TheChartProgramMustBeInstalledAndItsNewestExtensionIsUsed) {
+    RegisterClass(".mlb");
+    RegisterClass(".mld");
+    platform.registry.DeleteKey({Hive::ClassesRoot, ".mlf"});
+    RunEvent("PDR");
+    EXPECT_THAT(MasterCharts(), ElementsAre("PDR Master.mld"));
+
+    const auto expect_told_on_opening_and_on_run = [&](std::string_view message) {
+        messages.clear();
+        RunEvent("CDR");
+        EXPECT_THAT(messages, ElementsAre(StartsWith(message), StartsWith(message)));
+    };
+    platform.registry.DeleteKey({Hive::ClassesRoot, ".mld"});
+    platform.registry.DeleteKey({Hive::ClassesRoot, ".mlb"});
+    expect_told_on_opening_and_on_run("Milestones Professional version 2008 or later");
+    platform.registry.DeleteKey({Hive::ClassesRoot, "Milestones"});
+    expect_told_on_opening_and_on_run("Milestones Professional was not detected.");
+}
+
+TEST_F(StartUp, AnotherProfileBringsItsListsAndItsDateBoxes) {
+    StoreReadyProfile("Typed");
+    Store("cbTargetField", "User Defined Date", "Typed");
+    Store("cbContractField", "User Defined Date", "Typed");
+    Store("LastListSelected", "Gates", "Typed");
+    platform.files.AddFile(ListFilePath(platform.files, "Typed"),
+                           "damaged|line\r\nGates|UID|30\r\n");
+    StoreReadyProfile("Fixed target");
+    Store("cbTargetField", "User Defined Date", "Fixed target");
+    Store("txtTargetDate", "3/2/2026", "Fixed target");
+    Store("cbContractField", "User Defined Date", "Fixed target");
+
+    Work([](const User& user) {
+        const auto top_of = [&](const char* name) { return user.Get<Control>(name).Bounds().top; };
+        EXPECT_EQ(user.form.OuterHeight(), 4660);
+
+        user.Choose("cbProfile", "Typed");
+        EXPECT_EQ(user.form.OuterHeight(), 5385);
+        EXPECT_EQ(top_of("txtUDContractDate"), 3260);
+        EXPECT_THAT(user.Entries("cbLists"), ElementsAre("Not Applicable", "Gates"));
+        EXPECT_FALSE(user.CanUse("fldMilestoneID"));
+
+        user.Choose("cbProfile", "Fixed target");
+        EXPECT_EQ(user.form.OuterHeight(), 5040);
+        EXPECT_FALSE(user.CanUse("txtUDTargetDate"));
+        EXPECT_EQ(top_of("txtUDContractDate"), 2820);
+        EXPECT_THAT(user.Entries("cbLists"), ElementsAre("Not Applicable"));
+        EXPECT_TRUE(user.CanUse("fldMilestoneID"));
+    });
+}
+
+using Identify = ShellFixture;
+
+TEST_F(Identify, RefusesBeforeItTouchesTheScheduleAndNeedsNoWindow) {
+    EXPECT_THROW(add_in.IdentifyPaths(), Error);
+    EXPECT_EQ(host.GetTraffic().calls, 0);
+
+    const LateBound tasks = LateBound(host.Application(), "Application")
+                                .Child("Project", "ActiveProject")
+                                .Child("Tasks", "Tasks");
+    add_in.SetMilestoneTask(tasks.Call("UniqueID", {30}).ToObject());
+    add_in.SetNumPaths(5);
+    add_in.IdentifyPaths();
+    EXPECT_EQ(host.FieldText(20, "Text20"), "P1");
+    EXPECT_THAT(platform.windowing.shown, IsEmpty());
+}
+
+}  // namespace
+}  // namespace keldrin::test
