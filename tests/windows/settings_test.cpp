@@ -1,0 +1,99 @@
+// The settings window and its dialogs in the real DLL, on the real registry and file system.
+#include "settings/list_location.h"
+#include "tests/windows/add_in_fixture.h"
+
+namespace keldrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kSaveFolder = "Result Save Location:";
+constexpr const char* kTarget = "Select the Target Date field for the Event";
+constexpr const char* kContract = "Select the Contract Date field for the Event";
+constexpr const char* kHeader = "Title of Appended Value";
+
+class SettingsWindow : public AddInFixture {
+protected:
+    static Window Open(Robot& robot) {
+        launcher::AwaitMainWindow(robot).Menu("Settings");
+        return robot.Await("Keldrin Settings");
+    }
+
+    // Of the default profile, as another program would read it.
+    std::string Stored(std::string_view property) {
+        return desk.Create("Keldrin2016.ProfileData").Call(property).ToText();
+    }
+};
+
+TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
+    Work([](Robot& robot, const Window& /*main*/) {
+        const Window settings = Open(robot);
+        settings.Type(kSaveFolder, "C:\\Nowhere");
+        settings.Choose(kTarget, "User Defined Date");
+        settings.Choose(kContract, "User Defined Date");
+        settings.Type(kTarget, "December 28, 2027");
+        settings.Press(VK_TAB);
+        settings.Type(kHeader, "Łódź");
+        Portray(settings, "Settings");
+        settings.Click({"No", 3});
+        Portray(settings, "Settings without custom columns");
+
+        settings.Press(VK_RETURN);
+        EXPECT_EQ(launcher::AcknowledgeMessage(robot), "The save location entered is not valid");
+
+        // The picker starts at the typed folder, and answers it as the disk spells it.
+        settings.Type(kSaveFolder, "c:\\charts");
+        settings.Click({"Browse", 1});
+        Portray(robot.Await("Browse for Folder"), "Folder picker");
+        robot.Answer("Browse for Folder", "OK");
+        EXPECT_EQ(settings.Text(kSaveFolder), kChartFolder);
+
+        settings.Press('S', Held::Ctrl);
+        EXPECT_FALSE(settings.IsOpen());
+    });
+    EXPECT_EQ(Stored("cbTargetField"), "User Defined Date");
+    EXPECT_EQ(Stored("txtTargetDate"), "12/28/2027");
+    EXPECT_EQ(Stored("txtAppendHeader"), "Łódź");
+    EXPECT_EQ(Stored("optPD"), "0");
+}
+
+TEST_F(SettingsWindow, AProfileIsCopiedChosenAndDeleted) {
+    const std::string lists = ListFilePath(files, kProfile);
+    files.CreateFolder(ListFolder(files));
+    files.Write(lists, "Launch|UID|12\r\n");
+
+    Work([](Robot& robot, const Window& /*main*/) {
+        Open(robot).Menu("Save Profile As");
+        const Window save_as = robot.Await("Save Profile As...");
+        Portray(save_as, "Save Profile As");
+        save_as.Type("", "Site\\B");
+        save_as.Press(VK_RETURN);
+        EXPECT_THAT(launcher::AcknowledgeMessage(robot), HasSubstr("backslash"));
+        save_as.Type("", "Site B");
+        save_as.Press(VK_RETURN);
+
+        const Window settings = Open(robot);
+        EXPECT_EQ(settings.Text("Settings Profile:"), "Site B");
+        settings.Click("Select");
+        const Window choose = robot.Await("Choose Profile...");
+        Portray(choose, "Choose Profile");
+        EXPECT_THAT(choose.Entries(""), ElementsAre(kProfile, "Site B"));
+        choose.Choose("", kProfile);
+        choose.Click("OK");
+        EXPECT_EQ(settings.Text("Settings Profile:"), kProfile);
+
+        settings.Press('D', Held::Ctrl);
+        EXPECT_EQ(launcher::AcknowledgeMessage(robot), "Profile deleted");
+        EXPECT_EQ(settings.Text("Settings Profile:"), "Default Profile");
+        EXPECT_EQ(settings.Text("Select a Text field NOT used in your Project"), "");
+        Portray(settings, "Settings of a new user");
+        settings.Click("Select");
+        EXPECT_THAT(robot.Await("Choose Profile...").Entries(""), ElementsAre("Site B"));
+    });
+    EXPECT_EQ(Stored("ProfileName"), "Default Profile");
+    EXPECT_FALSE(files.PathExists(lists));
+}
+
+}  // namespace
+}  // namespace keldrin::test
