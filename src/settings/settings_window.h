@@ -53,7 +53,7 @@ private:
     bool DeleteProfileListFile(std::string_view profile_name) const;
 
     // The labels of the left column end where the inputs begin.
-    static constexpr Rect LabelAt(int top) { return {120, top, 3225, 255}; }
+    static constexpr Rect LabelAt(int top) { return {120, top, 3240, 255}; }
     static constexpr Rect InputAt(int top) { return {3360, top, 3300, 315}; }
 
     static constexpr Style kRequired{.yellow = true};
@@ -71,7 +71,7 @@ private:
     MenuItem mnuSep2{mnuProfile, "mnuSep2", "-"};
     MenuItem mnuExit{mnuProfile, "mnuExit", "Exit", 'E', "Exit"};
 
-    Label lblProfile{*this, "lblProfile", {165, 180, 1140, 240}, "Settings Profile:"};
+    Label lblProfile{*this, "lblProfile", {165, 180, 1155, 240}, "Settings Profile:"};
     TextBox txtProfile{
         *this, "txtProfile", {1320, 135, 4335, 285}, "", {.yellow = true, .read_only = true}};
     Button cmdChangeProfile{*this, "cmdChangeProfile", {5745, 120, 885, 285}, "Select"};
@@ -107,7 +107,7 @@ private:
     ComboBox cbContractField{*this, "cbContractField", InputAt(3960)};
     TextBox txtContractDate{*this, "txtContractDate", {6840, 3960, 1005, 315}, "", kDateBox};
     Label lblContractText{
-        *this, "lblContractText", {480, 4365, 3105, 255}, "Enter the Contract Date display text"};
+        *this, "lblContractText", {480, 4365, 3120, 255}, "Enter the Contract Date display text"};
     TextBox txtContractText{*this, "txtContractText", {3600, 4320, 3010, 315}};
 
     Label lblDescPrependField{*this, "lblDescPrependField", LabelAt(4755),
