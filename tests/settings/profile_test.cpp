@@ -56,7 +56,7 @@ TEST_F(ProfileTest, EverySaveTellsOfAFailedWrite) {
 TEST_F(ProfileTest, ANameThatAddressesAnotherKeyIsRefusedAndNeverLocksTheUserOut) {
     for (const std::string& name : {""s, "  "s, "A\\B"s, "Default Profile\0x"s}) {
         SCOPED_TRACE(name);
-        SetDefault(name.c_str());
+        SetDefault(name.substr(0, name.find('\0')));
         ProfileData profile(services);
         profile.txtContractText = "unsaved";
         EXPECT_THROW(profile.SetProfileName(name), Error);
