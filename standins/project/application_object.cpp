@@ -265,6 +265,7 @@ private:
 
     static Variant FileOpenEx(Application& app, const Arguments& a) {
         CheckFlags(a, {"ReadOnly"});
+        app.session_->RefuseWhileEditing();
         app.session_->OpenFile(a.Text("Name"));
         return true;
     }
@@ -280,6 +281,7 @@ private:
 
     static Variant OptionsView(Application& app, const Arguments& a) {
         constexpr std::int32_t kDateOnly = 1;
+        app.session_->RefuseWhileEditing();
         a.Text("DefaultView", "");
         if (a.Has("DateFormat")) {
             RefuseUnless(a.Integer("DateFormat") == kDateOnly, "DateFormat");

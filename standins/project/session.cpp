@@ -38,8 +38,12 @@ const std::shared_ptr<Document>& Session::Active() const {
     return document_;
 }
 
-Document& Session::ForCommand() const {
+void Session::RefuseWhileEditing() const {
     if (editing) throw Refusal("The method is not available while a cell is being edited.");
+}
+
+Document& Session::ForCommand() const {
+    RefuseWhileEditing();
     return *Active();
 }
 

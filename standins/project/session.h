@@ -27,6 +27,7 @@ public:
     void OpenFile(std::string_view path);
     void Close();
 
+    void RefuseWhileEditing() const;
     bool HasProject() const { return document_ != nullptr; }
     // Throws when no project is open.
     const std::shared_ptr<Document>& Active() const;

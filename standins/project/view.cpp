@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 #include "common/text.h"
 #include "standins/project/refusal.h"
@@ -76,9 +77,9 @@ std::vector<Row> InOutline(const Plan& plan, const std::vector<Row>& sorted) {
     // Both are filled backwards, as the walk takes from the back.
     std::vector<std::vector<Row>> children(plan.RowCount());
     std::vector<Row> waiting;
-    for (auto row = sorted.rbegin(); row != sorted.rend(); ++row) {
-        const std::optional<Row> parent = plan.NodeAt(*row).parent;
-        (parent ? children[*parent] : waiting).push_back(*row);
+    for (const Row row : sorted | std::views::reverse) {
+        const std::optional<Row> parent = plan.NodeAt(row).parent;
+        (parent ? children[*parent] : waiting).push_back(row);
     }
     std::vector<Row> rows;
     while (!waiting.empty()) {
@@ -98,12 +99,12 @@ std::vector<Row> SortedRows(const Plan& plan, const Notation& notation,
     const auto blanks = std::stable_partition(rows.begin(), rows.end(),
                                               [&](Row row) { return !plan.TaskAt(row).blank; });
     std::vector<FieldValue> values(plan.RowCount());
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    for (const SortKey& key : keys | std::views::reverse) {
         std::for_each(rows.begin(), blanks,
-                      [&](Row row) { values[row] = key->field->ValueAt(plan, row); });
+                      [&](Row row) { values[row] = key.field->ValueAt(plan, row); });
         std::stable_sort(rows.begin(), blanks, [&](Row a, Row b) {
             const int order = notation.Compare(values[a], values[b]);
-            return key->ascending ? order < 0 : order > 0;
+            return key.ascending ? order < 0 : order > 0;
         });
     }
     return keep_outline ? InOutline(plan, rows) : rows;
