@@ -1,0 +1,197 @@
+// The charts of paths that are written down by hand, for the cases that a schedule rarely gives.
+#include "charts/master_chart.h"
+
+#include <gmock/gmock.h>
+
+#include "charts/connector_ends.h"
+#include "charts/field_constants.h"
+#include "charts/itemized_list.h"
+#include "charts/master_description.h"
+#include "tests/charts/chart_text.h"
+#include "tests/support/chart_rig.h"
+
+namespace keldrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::int32_t kEvent = 40;
+
+// Tasks whose ID is their Unique ID, for the custom columns to read.
+ScheduleBuilder AnyTasks() {
+    ScheduleBuilder plan;
+    for (int id = 1; id <= kEvent; ++id) plan.Task(id, "Task", 1);
+    return plan;
+}
+
+Date March(int day) {
+    return MakeDate(2026, 3, day);
+}
+
+class MasterChartTest : public testing::Test, protected ChartRig {
+protected:
+    MasterChartTest() : ChartRig(AnyTasks()) { settings.ProgressType = kStatusDate; }
+
+    // From one day of March to another.
+    PathRow& Add(int path, std::int32_t id, const std::string& name, int start, int finish,
+                 const std::string& successors = "") {
+        paths.NumPaths = std::max(paths.NumPaths, path);
+        return paths[path].rows.emplace_back(
+            PathRow{.TaskID = id,
+                    .UniqueID = id,
+                    .TaskName = name,
+                    .StartText = {March(start), platform.regional.ShortDate(March(start))},
+                    .FinishText = {March(finish), platform.regional.ShortDate(March(finish))},
+                    .SuccessorUIDs = successors});
+    }
+
+    void AddEvent() { Add(1, kEvent, "Gate", 20, 20); }
+
+    ChartJob Job() {
+        return {context, platform.clock, link.App(), event, paths, {context, "Gate", ".mlf"}};
+    }
+
+    Document Draw(std::string_view lines_per_page = "0") {
+        CreateMasterChart(Job(), lines_per_page);
+        return Saved("GATE Master");
+    }
+
+    TaggedEvent event{.MilestoneName = "Gate",
+                      .id = kEvent,
+                      .unique_id = kEvent,
+                      .start = March(20),
+                      .finish = March(20),
+                      .TargetDate = March(20)};
+    Paths paths{.NumPaths = 1};
+};
+
+TEST_F(MasterChartTest, ConnectsTasksByTheirIDsAndNotByTheirNames) {
+    Add(1, 1, "Test", 2, 4, "2");
+    Add(1, 2, "Test", 5, 9, "3");
+    Add(1, 3, "Gate", 10, 20, "40");
+    AddEvent();
+    Add(2, 4, "Marked (T)", 10, 11);
+    paths[2].branch = {2, 1, ""};
+    paths[2].merge = {3, 1, "FS"};
+    Add(3, 5, "Third", 12, 12);
+    paths[3].branch = {4, 2, "SS"};
+    paths[3].merge = {3, 1, "FF"};
+
+    EXPECT_THAT(Symbols(Draw()), ElementsAre("2: 1@3/2 'Test' =1>2, 2@3/4 |1>3.1",
+                                             "3: 1@3/5 'Test' =1>2, 2@3/9 |1>4.1 |2>8.1",
+                                             "4: 1@3/10 'Gate' =1>2, 2@3/20 |1>6.2",
+                                             "6: 17@3/20 'Gate' =9>2, 18@3/20",
+                                             "8: 3@3/10 'Marked (T)' =2>2 |3>9.1, 4@3/11 |2>4.1",
+                                             "9: 13@3/12 'Third' |3>4.1"));
+}
+
+TEST_F(MasterChartTest, LeadsThePathsToTheProjectedFinishOfAnEarlyEvent) {
+    event.TargetDate = March(21);
+    event.start = March(18);
+    settings.OptTaskMS = true;
+    Add(1, 1, "First", 2, 9, "40FF");
+    AddEvent();
+    Add(2, 2, "Second", 2, 5);
+    paths[2].merge = {kEvent, 1, "FF"};
+
+    EXPECT_THAT(Symbols(Draw()),
+                ElementsAre("2: 1@3/2 'First' =1>2, 2@3/9 |1>4.1", "4: 18@3/20 =9>2, 17@3/21 'Gate'",
+                            "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
+}
+
+TEST_F(MasterChartTest, SurvivesAnUnknownLinkFromAMilestoneAndAnEventAmidThePath) {
+    Add(1, 1, "Start", 2, 2, "7");
+    Add(1, 2, "Middle", 3, 9, "3SS");
+    AddEvent();
+    Add(1, 3, "Last", 4, 20, "40");
+
+    EXPECT_THAT(Symbols(Draw()),
+                ElementsAre("2: 11@3/2 'Start' |1>3.1", "3: 1@3/3 'Middle' =1>2 |1>4.1, 2@3/9",
+                            "4: 1@3/4 'Last' =1>2, 2@3/20 |1>6.2", testing::StartsWith("6: 17@")));
+    EXPECT_THAT(feedback.messages, ElementsAre("Unable to determine the connection type for 2."));
+}
+
+TEST_F(MasterChartTest, ChartsPathsWithoutRows) {
+    settings.OptPD = true;
+    event.ContractDate = March(1);
+    Add(2, 2, "Second", 2, 5);
+    Add(4, 4, "Fourth", 2, 5);
+    CreateItemizedLists(Job());
+    CreateMasterDescriptions(Job());
+
+    EXPECT_THAT(Symbols(Draw()),
+                ElementsAre("3: 17@3/20 'Gate' =9>2, 18@3/20", "5: 19@3/1",
+                            "7: 3@3/2 'Second' =2>2, 4@3/5", "8: 7@3/2 'Fourth' =4>2, 8@3/5"));
+    EXPECT_THAT(Titles(Saved("GATE Path3 Desc")), ElementsAre("Keldrin 3 for Gate is ()", "", ""));
+    EXPECT_THAT(feedback.errors, IsEmpty());
+    EXPECT_THAT(feedback.messages,
+                ElementsAre("Unable to determine Path 2 connection with Path 1",
+                            "Unable to determine Path 3 connection with previous paths",
+                            "Unable to determine Path 4 connection with previous paths"));
+}
+
+TEST_F(MasterChartTest, ShowsProgressAndAppendedValuesAsTheProfileAsks) {
+    settings.PercCompText = true;
+    settings.AppendField = "Text2";
+    settings.AppendHeader = "  ";
+    PathRow& row = Add(1, 1, "Work", 2, 9, "40");
+    row.AppendText = "Ann";
+    row.Progress = 12.5;
+    EXPECT_EQ(Symbols(Draw())[0], "2: 1@3/2 'Work' =10>2, 2@3/9 'Ann' |1>4.2");
+
+    settings.ProgressType = "Number1";
+    const Document master = Draw();
+    EXPECT_EQ(Symbols(master)[0], "2: 1@3/2 'Work - (12.5%)' =10>2, 2@3/9 'Ann', 16@3/8 |1>4.2");
+    EXPECT_EQ(master.legend.at(7).text, "With appended value");
+}
+
+TEST_F(MasterChartTest, SizesThePageByTheProfile) {
+    for (int id = 1; id <= 12; ++id) Add(1, id, "Task", 2, 3, std::to_string(id + 1) + ",40");
+    for (const auto& [text, lines] : std::vector<std::pair<std::string, int>>{
+             {"0", 15}, {"20", 15}, {"10", 10}, {"1.5", 2}, {"2.5", 2}, {"0.5", 15}, {"-3", 15}}) {
+        event.ContractDate.reset();
+        EXPECT_EQ(Draw(text).lines_per_page, lines) << text;
+        event.ContractDate = March(25);
+        EXPECT_EQ(Draw(text).lines_per_page, lines + 2) << text;
+    }
+    EXPECT_THROW(Draw("many"), Error);
+}
+
+TEST_F(MasterChartTest, WidensTheRangeByMonthsUntilTheTextsFit) {
+    // 160 days, so a day to a character: the name needs two months, and one more is spare.
+    event.TargetDate = MakeDate(2026, 8, 9);
+    event.MilestoneName = "";
+    Add(1, 1, std::string(30, 'n'), 2, 9, "40");
+    const Document master = Draw();
+    EXPECT_EQ(master.start_date, MakeDate(2025, 12, 2));
+    EXPECT_EQ(master.end_date, MakeDate(2026, 9, 9));
+}
+
+TEST_F(MasterChartTest, KeepsTheRangeInBoundsWhenNoNameCanFit) {
+    for (int id = 1; id < kEvent; ++id) Add(1, id, std::string(255, 'n'), 2, 3, std::to_string(id + 1));
+    EXPECT_GT(Draw().start_date, MakeDate(2024, 1, 1));
+}
+
+TEST_F(MasterChartTest, FindsTheLinkTypeInTheListOfSuccessors) {
+    const std::vector<std::pair<std::string, ConnectorEnds>> cases{
+        {"12,5SS+2 days,20FF", {1, 1}}, {"5FF", {3, 4}},    {"5SF-1 day", {1, 4}},
+        {"5FS+2 days", {3, 1}},         {"15SS,5", {3, 1}}, {"5XX,55FF,5SS", {1, 1}}};
+    for (const auto& [list, ends] : cases) {
+        EXPECT_EQ(getRelTypeConn(feedback, 3, 4, 5, list), ends) << list;
+    }
+    EXPECT_THAT(feedback.messages, IsEmpty());
+    EXPECT_EQ(getRelTypeConn(feedback, 3, 4, 5, ""), (ConnectorEnds{2, 1}));
+}
+
+TEST(GetFieldConstant, KnowsFieldsInAnyCaseButWithoutBlanks) {
+    EXPECT_EQ(GetFieldConstant("work"), 0xB400000);
+    EXPECT_EQ(GetFieldConstant("TEXT11"), 0xB400000 + 317);
+    EXPECT_EQ(GetFieldConstant("Physical%Complete"), 0xB400000 + 1119);
+    for (const char* unknown : {"", "Actual Cost", "Milestone"}) {
+        EXPECT_EQ(GetFieldConstant(unknown), 0) << unknown;
+    }
+}
+
+}  // namespace
+}  // namespace keldrin::test
