@@ -14,6 +14,13 @@ std::optional<Date> DateBeforePin(const TaggedEvent& event, const Task& task, Fi
     return std::nullopt;
 }
 
+// Like the other dates of its column, which follow the view's format and so have no century.
+std::string AsInView(const Regional& regional, Date date) {
+    std::string text = regional.ShortDate(date);
+    const std::size_t year = text.find(std::to_string(PartsOf(date).year));
+    return year == std::string::npos ? text : text.erase(year, 2);
+}
+
 }  // namespace
 
 ColumnMap GetColumnMap(const MilestonesApp& chart) {
@@ -33,7 +40,7 @@ void FillCustomColumns(const ChartJob& job, const ColumnMap& columns, int Line,
         const std::optional<Date> date =
             TaskID == job.event.id ? DateBeforePin(job.event, task, field) : std::nullopt;
         job.chart.PutCell(Line, column,
-                          date ? job.context.regional.ShortDate(*date) : task.GetField(field));
+                          date ? AsInView(job.context.regional, *date) : task.GetField(field));
     }
 }
 

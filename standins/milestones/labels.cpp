@@ -10,12 +10,11 @@ namespace keldrin::standin::milestones {
 namespace {
 
 constexpr int kTextToTheRight = 7;
-constexpr std::string_view kSeparator = " \xC2\xB7 ";  // a middle dot
 
 // What speaks against a place, as a distance from the symbols that would be just as bad.
-constexpr double kCostOfWrongSide = 130;
+constexpr double kCostOfWrongSide = 60;
 constexpr double kCostOfExtraLine = 60;
-constexpr double kCostOfHalfSize = 900;
+constexpr double kCostOfHalfSize = 1500;
 
 std::vector<const Symbol*> InDateOrder(const Line& line) {
     std::vector<const Symbol*> symbols;
@@ -36,31 +35,30 @@ struct Labels::Placed {
 Labels::Labels(const Layout& layout, const Regional& regional, int line)
     : layout_(layout),
       line_(line),
-      symbols_(layout.SpanOf(layout.document.lines[line - 1])),
-      font_{layout.font_size} {
-    std::vector<std::string> before;
-    std::vector<std::string> after;
+      symbols_(layout.SpanOf(layout.document.lines[line - 1])) {
+    // Dates come first, to get the places next to their symbols.
+    std::vector<Label> texts;
     const std::vector<const Symbol*> symbols = InDateOrder(layout.document.lines[line - 1]);
     for (const Symbol* symbol : symbols) {
         const SymbolStyle& style = layout.document.StyleOfSymbol(symbol->type);
-        const bool ends_line = symbols.size() > 1 && symbol == symbols.back();
-        const bool follows =
-            ends_line || style.shape == Shape::Finish || symbol->text_position == kTextToTheRight;
-        std::vector<std::string>& texts = follows ? after : before;
-        if (!Trim(symbol->text).empty()) texts.push_back(symbol->text);
+        const bool follows = style.shape == Shape::Finish || symbol->text_position == kTextToTheRight;
         if (style.dated) {
-            texts.emplace_back(Trim(style.caption + ' ' + regional.ShortDate(symbol->date)));
-            font_.bold = true;
+            const bool ends_line = symbols.size() > 1 && symbol == symbols.back();
+            labels_.push_back({style.caption + ' ' + regional.ShortDate(symbol->date),
+                               {layout.font_size},
+                               !ends_line});
         }
+        if (Trim(symbol->text).empty()) continue;
+        const Color color = follows ? kMutedInk : kInk;
+        texts.push_back({symbol->text, {layout.font_size, style.dated, color}, !follows});
     }
-    if (!before.empty()) labels_.push_back({Join(before, kSeparator), true});
-    if (!after.empty()) labels_.push_back({Join(after, kSeparator), false});
+    labels_.insert(labels_.end(), texts.begin(), texts.end());
 }
 
 Span Labels::Wanted() const {
     Span span = symbols_;
     for (const Label& label : labels_) {
-        const double width = TextWidth(label.text, font_) + 2 * Gap();
+        const double width = TextWidth(label.text, label.font) + 2 * Gap();
         if (label.before) {
             span.left -= width;
         } else {
@@ -76,7 +74,8 @@ void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color 
     std::vector<Placed> placed;
     for (const Label& label : labels_) {
         placed.push_back(Place(label, taken));
-        taken.push_back(placed.back().span);
+        const auto [left, right] = placed.back().span;
+        taken.push_back({left - Gap() / 2, right + Gap() / 2});
     }
 
     const double y = layout_.BoxOf(line_).Center().y;
@@ -84,15 +83,15 @@ void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color 
         const double left = (before ? span.right : symbols_.right) + Gap() / 2;
         const double right = (before ? symbols_.left : span.left) - Gap() / 2;
         if (right - left < 2 * Gap()) continue;
-        drawing.AddDashes({left, y}, {right, y}, {Tint(kMutedInk, 0.7), 0.06 * font_.size},
-                          0.18 * font_.size);
+        drawing.AddDashes({left, y}, {right, y}, {Tint(kMutedInk, 0.7), 0.06 * layout_.font_size},
+                          0.18 * layout_.font_size);
     }
     // The backing keeps the grid, the status line and the leaders out of the letters.
     for (const auto& [block, span, before] : placed) {
         const double reach =
             std::min(layout_.TextHeight() / 2,
                      0.6 * block.font.size * static_cast<double>(block.lines.size()));
-        drawing.AddBox({span.left - Gap() / 2, y - reach, span.right + Gap() / 2, y + reach},
+        drawing.AddBox({span.left - 0.8 * Gap(), y - reach, span.right + 0.8 * Gap(), y + reach},
                        background);
         AddText(drawing, block, {span.left, y, span.right, y}, before ? Align::Right : Align::Left);
     }
@@ -109,14 +108,14 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
     for (const Span& next : taken) {
         const Span room{free_from + Gap(), next.left - Gap()};
         free_from = std::max(free_from, next.right);
-        if (room.right - room.left < font_.size) continue;
+        if (room.right - room.left < layout_.font_size) continue;
 
-        TextBlock block = FitText(label.text, font_, room.right - room.left, layout_.TextHeight());
+        TextBlock block = FitText(label.text, label.font, room.right - room.left, layout_.TextHeight());
         const bool before = room.right < symbols_.left;
         const double cost = (before ? symbols_.left - room.right : room.left - symbols_.right) +
                             (before == label.before ? 0 : kCostOfWrongSide) +
                             kCostOfExtraLine * static_cast<double>(block.lines.size()) +
-                            kCostOfHalfSize * font_.size / block.font.size;
+                            kCostOfHalfSize * layout_.font_size / block.font.size;
         if (cost >= least) continue;
         least = cost;
         const double left = before ? room.right - block.width : room.left;

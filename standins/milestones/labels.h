@@ -23,6 +23,7 @@ public:
 private:
     struct Label {
         std::string text;
+        Font font;
         bool before;  // where it belongs
     };
     struct Placed;
@@ -33,7 +34,6 @@ private:
     const Layout& layout_;
     int line_;
     Span symbols_;
-    Font font_;
     std::vector<Label> labels_;
 };
 

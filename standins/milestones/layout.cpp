@@ -58,7 +58,7 @@ Layout::Layout(const Document& shown, double top, double bottom)
       strip(shown.time_scale && PageCount(shown) > 1 ? kStripHeight : 0),
       line_height(std::min(shown.line_height, (bottom - heading.bottom - 2 * strip) /
                                                   std::clamp(last_line, 1, shown.lines_per_page))),
-      font_size(std::min(shown.font_size, 0.72 * line_height)) {}
+      font_size(std::min(shown.font_size, 0.68 * line_height)) {}
 
 int Layout::LastLineOf(int page) const {
     return std::min(page * document.lines_per_page, last_line);

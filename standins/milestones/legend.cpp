@@ -62,7 +62,10 @@ void Legend::Append(const LegendEntry* entry, std::string_view text, std::string
               FitText(second_text, {kFontSize}, kWidestText, kRowHeight), next_left_,
               items_.empty() ? 0 : items_.back().row};
     const double width = SampleWidth(entry) + item.text.width + item.second_text.width + 2 * kGap;
-    if (item.left + width > kPageWidth - kMargin) {
+    // The entries with a second text, those of the paths, have the first row to themselves.
+    const bool after_paths = item.row == 0 && second_text.empty() && !items_.empty() &&
+                             !items_.back().second_text.lines.empty();
+    if (after_paths || item.left + width > kPageWidth - kMargin) {
         item.left = kMargin;
         if (++item.row == kMostRows) return;
     }

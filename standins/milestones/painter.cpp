@@ -122,6 +122,8 @@ void Painter::AddTable(Drawing& drawing, int page) const {
         if (const std::optional<Color> accent = AccentOf(document_, line)) {
             drawing.AddBox({box.left, box.top, box.left + kAccentWidth, box.bottom}, *accent);
         }
+        // The contract date's line is given the cells of a task that it has nothing to do with.
+        if (document_.time_scale && line.symbols.front().tag.empty()) continue;
         for (const Layout::PlacedColumn& placed : layout_.columns) {
             const auto cell = line.cells.find(placed.column->number);
             if (cell == line.cells.end()) continue;
@@ -166,7 +168,9 @@ void Painter::AddSchedule(Drawing& drawing, int page) const {
 void Painter::AddSymbols(Drawing& drawing, int number) const {
     const Line& line = document_.lines[number - 1];
     const double y = layout_.BoxOf(number).Center().y;
-    for (const Symbol& symbol : line.symbols) {
+    // Backwards, so that the first symbol's bar covers the connectors that run along it.
+    for (auto next = line.symbols.rbegin(); next != line.symbols.rend(); ++next) {
+        const Symbol& symbol = *next;
         for (const auto& [slot, connector] : symbol.horizontal) {
             if (!connector.IsDrawn()) continue;
             const double from = layout_.PlaceOf(symbol);

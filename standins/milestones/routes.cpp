@@ -1,7 +1,6 @@
 #include "standins/milestones/routes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -36,6 +35,12 @@ Route::End EndAt(const Layout& layout, int line, int number) {
     return {line, symbol, layout.PlaceOf(*symbol)};
 }
 
+// Whether it takes more than the gap between two lines, and so needs a channel.
+bool IsFar(const Layout& layout, const Route& route) {
+    return std::abs(route.to.line - route.from.line) > 1 ||
+           layout.PageOf(route.to.line) != layout.PageOf(route.from.line);
+}
+
 std::vector<Route> Collect(const Layout& layout) {
     const Document& document = layout.document;
     std::vector<Route> routes;
@@ -45,7 +50,7 @@ std::vector<Route> Collect(const Layout& layout) {
                 if (!connector.IsDrawn() || connector.line == line) continue;
                 routes.push_back({.from = EndAt(layout, line, number),
                                   .to = EndAt(layout, connector.line, connector.symbol),
-                                  .slot = slot,
+                                  .joins_paths = slot > 1,
                                   .color = document.ColorOfLink(connector.type)});
             }
             ++number;
@@ -54,35 +59,77 @@ std::vector<Route> Collect(const Layout& layout) {
     return routes;
 }
 
-// Sets the ends that meet on one side of one symbol next to each other, within its bar.
+// Sets the ends that meet on one side of one symbol next to each other, within its bar, and in the
+// order of their channels.
 void SpreadEnds(const Layout& layout, std::vector<Route>& routes) {
     struct Port {
         Route::End* end;
-        double heading_for;
+        double channel;
     };
     std::map<std::tuple<int, double, bool>, std::vector<Port>> sides;
     for (Route& route : routes) {
         const bool down = route.to.line > route.from.line;
-        sides[{route.from.line, route.from.x, down}].push_back({&route.from, route.to.x});
-        sides[{route.to.line, route.to.x, !down}].push_back({&route.to, route.from.x});
+        const bool far = IsFar(layout, route);
+        sides[{route.from.line, route.from.x, down}].push_back({&route.from, route.channel});
+        sides[{route.to.line, route.to.x, !down}].push_back(
+            {&route.to, far ? route.channel : route.from.x});
     }
-    const double step = 0.55 * layout.font_size;
     for (auto& [side, ports] : sides) {
-        std::ranges::stable_sort(ports, {}, &Port::heading_for);
-        const Shape shape = ShapeOf(layout, *ports.front().end->symbol);
-        const double width = static_cast<double>(ports.size() - 1) * step;
+        if (ports.size() == 1) continue;
+        std::ranges::stable_sort(ports, {}, &Port::channel);
+        const Route::End& first = *ports.front().end;
+        const Span symbols = layout.SpanOf(layout.document.lines[first.line - 1]);
+        const auto gaps = static_cast<double>(ports.size() - 1);
+        const double width = std::min(0.55 * layout.font_size * gaps, symbols.right - symbols.left);
+        const Shape shape = ShapeOf(layout, *first.symbol);
         double shift = shape == Shape::Start ? 0 : shape == Shape::Finish ? -width : -width / 2;
         for (const Port& port : ports) {
             port.end->x += shift;
-            shift += step;
+            shift += width / gaps;
+        }
+    }
+}
+
+// Keeps apart the connectors that run along one gap. Of those that leave a line in one direction,
+// the foremost turns first, so that they do not cross.
+void AssignLanes(const Layout& layout, std::vector<Route>& routes) {
+    struct Run {
+        std::pair<int, double> order;  // from the top of the gap down
+        std::vector<Route::End*> ends;
+    };
+    std::map<int, std::vector<Run>> gaps;  // by the line above
+    for (Route& route : routes) {
+        const int top = std::min(route.from.line, route.to.line);
+        if (!IsFar(layout, route)) {
+            if (route.from.x != route.to.x) gaps[top].push_back({{0, 0}, {&route.from, &route.to}});
+            continue;
+        }
+        for (Route::End* end : {&route.from, &route.to}) {
+            if (end->x == route.channel) continue;
+            const double rank = route.channel < end->x ? end->x : -end->x;
+            if (end->line == top) {
+                gaps[top].push_back({{-1, rank}, {end}});
+            } else {
+                gaps[end->line - 1].push_back({{1, -rank}, {end}});
+            }
+        }
+    }
+    const double room = 0.8 * (layout.line_height - layout.TextHeight());
+    for (auto& [line, runs] : gaps) {
+        if (runs.size() == 1) continue;
+        std::ranges::stable_sort(runs, {}, &Run::order);
+        double lane = -room / 2;
+        for (const Run& run : runs) {
+            for (Route::End* end : run.ends) end->lane = lane;
+            lane += room / static_cast<double>(runs.size() - 1);
         }
     }
 }
 
 class ChannelPlanner {
 public:
-    ChannelPlanner(const Layout& layout, const std::vector<Span>& wanted)
-        : layout_(layout), wanted_(wanted) {}
+    ChannelPlanner(const Layout& layout, std::vector<Span> wanted)
+        : layout_(layout), wanted_(std::move(wanted)) {}
 
     void Plan(Route& route) {
         std::vector<double> choices{route.to.x, route.from.x};
@@ -105,6 +152,7 @@ public:
             }
         }
         planned_.push_back(&route);
+        PushTextsAside(route);
     }
 
 private:
@@ -128,6 +176,9 @@ private:
                     {Around(layout_.PlaceOf(symbol), layout_.font_size), kCostOfSymbol});
             }
         }
+        if (const std::optional<Date> today = layout_.document.current_date) {
+            obstacles.push_back({Around(layout_.EndOfDay(*today), kChannelStep), kCostOfBar});
+        }
         for (const Route* other : planned_) {
             const auto [other_top, other_bottom] = std::minmax(other->from.line, other->to.line);
             if (other_top < bottom && top < other_bottom) {
@@ -138,23 +189,39 @@ private:
         return obstacles;
     }
 
+    // The place that a text has given up is free for further channels, which so gather in bundles.
+    void PushTextsAside(const Route& route) {
+        const auto [top, bottom] = std::minmax(route.from.line, route.to.line);
+        for (int line = top + 1; line < bottom; ++line) {
+            Span& text = wanted_[line - 1];
+            if (text.left < route.channel && route.channel < text.right) text = {};
+        }
+    }
+
     const Layout& layout_;
-    const std::vector<Span>& wanted_;
+    std::vector<Span> wanted_;
     std::vector<const Route*> planned_;
 };
 
-// Connectors of different slots keep apart where they run along the same gap.
-double LaneOf(const Layout& layout, const Route& route) {
-    constexpr std::array<double, 5> kLanes{0, 1, -1, 2, -2};
-    const double room = layout.line_height - layout.TextHeight();
-    return kLanes.at(static_cast<std::size_t>(route.slot + 4) % kLanes.size()) * room / 3.2;
+void PlanChannels(const Layout& layout, const std::vector<Span>& wanted,
+                  std::vector<Route>& routes) {
+    std::vector<Route*> far;
+    for (Route& route : routes) {
+        route.channel = route.to.x;
+        if (IsFar(layout, route)) far.push_back(&route);
+    }
+    // The short ones get the direct ways, and the long ones go around them.
+    std::ranges::stable_sort(
+        far, {}, [](const Route* route) { return std::abs(route->to.line - route->from.line); });
+    ChannelPlanner planner(layout, wanted);
+    for (Route* route : far) planner.Plan(*route);
 }
 
 // The way from the edge of a symbol to the channel. `side` is 1 below the symbol and -1 above.
 std::vector<Point> Lead(const Layout& layout, const Route& route, const Route::End& end, int side) {
     const double middle = layout.BoxOf(end.line).Center().y;
     const double edge = middle + side * ReachOf(ShapeOf(layout, *end.symbol), layout.font_size);
-    const double gap = middle + side * layout.line_height / 2 + LaneOf(layout, route);
+    const double gap = middle + side * layout.line_height / 2 + end.lane;
     return {{end.x, edge}, {end.x, gap}, {route.channel, gap}};
 }
 
@@ -174,25 +241,17 @@ bool Route::Crosses(int line) const {
 
 std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wanted) {
     std::vector<Route> routes = Collect(layout);
+    // The channels decide the order of the ends, and the ends, once moved, the exact channels.
+    PlanChannels(layout, wanted, routes);
     SpreadEnds(layout, routes);
-
-    std::vector<Route*> far;
     for (Route& route : routes) {
         // A jog that is hardly wider than the pen would look like a flaw.
-        if (std::abs(route.to.x - route.from.x) < 0.25 * layout.font_size) {
+        if (std::abs(route.to.x - route.from.x) < 0.35 * layout.font_size) {
             route.to.x = route.from.x = (route.to.x + route.from.x) / 2;
         }
-        route.channel = route.to.x;
-        if (std::abs(route.to.line - route.from.line) > 1 ||
-            layout.PageOf(route.to.line) != layout.PageOf(route.from.line)) {
-            far.push_back(&route);
-        }
     }
-    // The short ones get the direct ways, and the long ones go around them.
-    std::ranges::stable_sort(
-        far, {}, [](const Route* route) { return std::abs(route->to.line - route->from.line); });
-    ChannelPlanner planner(layout, wanted);
-    for (Route* route : far) planner.Plan(*route);
+    PlanChannels(layout, wanted, routes);
+    AssignLanes(layout, routes);
     return routes;
 }
 
@@ -215,17 +274,16 @@ void AddRoute(Drawing& drawing, const Layout& layout, const Route& route, int pa
 
     // A connector between two paths is bolder than one along a path, and starts at a dot.
     const double size = layout.font_size;
-    const bool joins_paths = route.slot > 1;
     const Point start = way.front();
     const Point tip = way.back();
     const double arrow =
         std::min(0.5 * size, std::abs(tip.y - way[way.size() - 2].y) + 0.15 * size);
     if (page == to_page) way.back().y -= direction * arrow / 2;
-    drawing.AddLine(std::move(way), {route.color, (joins_paths ? 0.15 : 0.1) * size});
+    drawing.AddLine(std::move(way), {route.color, (route.joins_paths ? 0.15 : 0.1) * size});
 
     if (page != from_page) {
         AddPageMark(drawing, start, from_page, route.color);
-    } else if (joins_paths) {
+    } else if (route.joins_paths) {
         drawing.AddCircle(start, 0.22 * size, route.color);
     }
     if (page != to_page) return AddPageMark(drawing, tip, to_page, route.color);

@@ -14,6 +14,7 @@ struct Route {
         int line = 0;
         const Symbol* symbol = nullptr;
         double x = 0;
+        double lane = 0;  // how far below the middle of the gap it runs
     };
 
     // Whether the channel runs through the line.
@@ -22,7 +23,7 @@ struct Route {
     End from;
     End to;
     double channel = 0;
-    int slot = 0;
+    bool joins_paths = false;  // rather than two tasks of one path
     Color color;
 };
 

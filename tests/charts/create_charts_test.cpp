@@ -67,15 +67,15 @@ TEST_F(FivePathsTest, SavesSevenDocumentsAndLeavesTheMasterOpen) {
 TEST_F(FivePathsTest, ListsPathOneWithTheEventAsLateAsItIs) {
     const Document list = Saved("GATE Path1 Desc");
     EXPECT_THAT(Titles(list), ElementsAre("Keldrin 1 for Gate review is (-5 days)",
-                                          "Gate review needed : 3/10/2026, Projected : 3/17/2026",
+                                          "Commission needed : 3/10/2026, Projected : 3/17/2026",
                                           "Immediate cause is Design"));
     EXPECT_THAT(Cells(list), ElementsAre("1/16/2026|1/5/2026|10|Design|10 days",
                                          "2/13/2026|1/19/2026|WP1|11|Build frame|20 days",
                                          "2/27/2026|1/26/2026|12|Wire frame|25 days",
                                          "3/3/2026|2/25/2026|WP2|13|Inspect|5 days",
                                          "3/3/2026|3/3/2026|14|Shipped|0 days",
-                                         "3/17/2026|3/4/2026|15|Commission|10 days",
-                                         "3/17/2026|3/17/2026|99|Gate review|0 days"));
+                                         "3/17/2026|3/17/2026|99|Gate review|0 days",
+"3/17/2026|3/4/2026|15|Commission|10 days"));
     EXPECT_EQ(list.lines_per_page, 7);
     EXPECT_TRUE(ColumnOf(list, 3).hidden);
     EXPECT_EQ(ColumnOf(list, 4).heading, "Package");
@@ -108,7 +108,7 @@ TEST_F(FivePathsTest, DescribesEachPathInOneSentence) {
     const Document description = Saved("GATE Master Detail");
     EXPECT_THAT(Titles(description), ElementsAre("TOP 5 SCHEDULE PROBLEMS FOR 99", "Gate review", ""));
     EXPECT_THAT(Cells(description),
-                ElementsAre("-5 days|1.|PROBLEM: GATE REVIEW NEEDED : 3/10/2026, PROJECTED : "
+                ElementsAre("-5 days|1.|PROBLEM: COMMISSION NEEDED : 3/10/2026, PROJECTED : "
                             "3/17/2026. IMMEDIATE CAUSE IS DESIGN",
                             "-3 days|2.|PROBLEM: INSTALL PUMP NEEDED : 2/17/2026, PROJECTED : "
                             "2/20/2026. IMMEDIATE CAUSE IS ORDER PUMP",
@@ -159,8 +159,8 @@ TEST_F(FivePathsTest, FramesTheMasterAndLinksItToTheOtherDocuments) {
 
     // The template tags its columns UniqueID, Start and Finish.
     EXPECT_EQ(master.lines[12].cells.at(1), "20");
-    EXPECT_THAT(master.lines[12].cells.at(3), StartsWith("1/28/"));
-    EXPECT_THAT(master.lines[8].cells.at(3), StartsWith("3/17/"));
+    EXPECT_EQ(master.lines[12].cells.at(3), "1/28/26");
+    EXPECT_EQ(master.lines[8].cells.at(3), "3/17/26");
 }
 
 TEST(CreateCharts, MakesOnlyTheMasterUnlessAskedForMore) {
