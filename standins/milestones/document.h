@@ -31,8 +31,8 @@ enum class Shape { Start, Finish, Progress, Diamond, Ring, Triangle };
 struct SymbolStyle {
     Shape shape = Shape::Diamond;
     Color color = kInk;
-    bool dated = false;   // its date follows its text, and both are bold
-    std::string caption;  // stands before that date
+    bool dated = false;   // its text is bold, and its date stands beside it and in the legend
+    std::string caption;  // goes before the date beside it
 };
 
 enum class Stroke { Bar, MarkedBar, Dashes };

@@ -13,7 +13,7 @@ constexpr int kTextToTheRight = 7;
 
 // What speaks against a place, as a distance from the symbols that would be just as bad.
 constexpr double kCostOfWrongSide = 60;
-constexpr double kCostOfExtraLine = 60;
+constexpr double kCostOfExtraLine = 90;
 constexpr double kCostOfHalfSize = 1500;
 
 std::vector<const Symbol*> InDateOrder(const Line& line) {
@@ -24,35 +24,56 @@ std::vector<const Symbol*> InDateOrder(const Line& line) {
     return symbols;
 }
 
+// A label may stand between two marks, but not on one, nor on a bar.
+std::vector<Span> SolidSpans(const Layout& layout, const Line& line) {
+    std::vector<Span> spans;
+    for (const Symbol& symbol : line.symbols) {
+        spans.push_back(layout.SpanOf(symbol));
+        for (const auto& [slot, connector] : symbol.horizontal) {
+            if (!connector.IsDrawn()) continue;
+            if (layout.document.StyleOfBar(connector.type).stroke == Stroke::Dashes) continue;
+            spans.back() = spans.back().With(layout.SpanOf(line.symbols[connector.symbol - 1]));
+        }
+    }
+    return spans;
+}
+
 }  // namespace
 
 struct Labels::Placed {
     TextBlock block;
     Span span;
-    bool before = false;
+    Span leader;
+    Align align = Align::Left;
 };
 
 Labels::Labels(const Layout& layout, const Regional& regional, int line)
     : layout_(layout),
       line_(line),
-      symbols_(layout.SpanOf(layout.document.lines[line - 1])) {
-    // Dates come first, to get the places next to their symbols.
-    std::vector<Label> texts;
+      symbols_(layout.SpanOf(layout.document.lines[line - 1])),
+      solid_(SolidSpans(layout, layout.document.lines[line - 1])) {
+    // What is placed first gets the better place. The name of a dated symbol is bold enough to be
+    // found anywhere on its line, and the legend has its date too.
+    std::vector<Label> names;
     const std::vector<const Symbol*> symbols = InDateOrder(layout.document.lines[line - 1]);
     for (const Symbol* symbol : symbols) {
         const SymbolStyle& style = layout.document.StyleOfSymbol(symbol->type);
-        const bool follows = style.shape == Shape::Finish || symbol->text_position == kTextToTheRight;
         if (style.dated) {
-            const bool ends_line = symbols.size() > 1 && symbol == symbols.back();
             labels_.push_back({style.caption + ' ' + regional.ShortDate(symbol->date),
                                {layout.font_size},
-                               !ends_line});
+                               layout.SpanOf(*symbol),
+                               symbol != symbols.back(),
+                               true});
         }
         if (Trim(symbol->text).empty()) continue;
-        const Color color = follows ? kMutedInk : kInk;
-        texts.push_back({symbol->text, {layout.font_size, style.dated, color}, !follows});
+        const bool after = style.shape == Shape::Finish || symbol->text_position == kTextToTheRight;
+        (style.dated ? names : labels_)
+            .push_back({symbol->text,
+                        {layout.font_size, style.dated, after ? kMutedInk : kInk},
+                        symbols_,
+                        !after});
     }
-    labels_.insert(labels_.end(), texts.begin(), texts.end());
+    labels_.insert(labels_.end(), names.begin(), names.end());
 }
 
 Span Labels::Wanted() const {
@@ -69,40 +90,41 @@ Span Labels::Wanted() const {
 }
 
 void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color background) const {
-    std::vector<Span> taken{symbols_};
+    std::vector<Span> taken = solid_;
     for (const double x : channels) taken.push_back({x, x});
     std::vector<Placed> placed;
     for (const Label& label : labels_) {
-        placed.push_back(Place(label, taken));
-        const auto [left, right] = placed.back().span;
-        taken.push_back({left - Gap() / 2, right + Gap() / 2});
+        Placed place = Place(label, taken);
+        if (label.optional && place.leader.right - place.leader.left > 2 * Gap()) continue;
+        taken.push_back({place.span.left - Gap() / 2, place.span.right + Gap() / 2});
+        placed.push_back(std::move(place));
     }
 
     const double y = layout_.BoxOf(line_).Center().y;
-    for (const auto& [block, span, before] : placed) {
-        const double left = (before ? span.right : symbols_.right) + Gap() / 2;
-        const double right = (before ? symbols_.left : span.left) - Gap() / 2;
-        if (right - left < 2 * Gap()) continue;
-        drawing.AddDashes({left, y}, {right, y}, {Tint(kMutedInk, 0.7), 0.06 * layout_.font_size},
-                          0.18 * layout_.font_size);
+    const double size = layout_.font_size;
+    for (const Placed& label : placed) {
+        const auto [left, right] = label.leader;
+        if (right - left < 3 * Gap()) continue;
+        drawing.AddDashes({left + Gap(), y}, {right - Gap(), y},
+                          {Tint(kMutedInk, 0.7), 0.06 * size}, 0.18 * size);
     }
-    // The backing keeps the grid, the status line and the leaders out of the letters.
-    for (const auto& [block, span, before] : placed) {
-        const double reach =
-            std::min(layout_.TextHeight() / 2,
-                     0.6 * block.font.size * static_cast<double>(block.lines.size()));
-        drawing.AddBox({span.left - 0.8 * Gap(), y - reach, span.right + 0.8 * Gap(), y + reach},
+    // The backing keeps the grid, the status line and all dashes out of the letters.
+    for (const auto& [block, span, leader, align] : placed) {
+        const double height = 1.3 * block.font.size * static_cast<double>(block.lines.size());
+        const double reach = std::min(layout_.line_height, height) / 2;
+        drawing.AddBox({span.left - 0.75 * Gap(), y - reach, span.right + 0.75 * Gap(), y + reach},
                        background);
-        AddText(drawing, block, {span.left, y, span.right, y}, before ? Align::Right : Align::Left);
+        AddText(drawing, block, {span.left, y, span.right, y}, align);
     }
 }
 
-// Tries each free stretch of the line, at its end that is nearest to the symbols.
+// Tries each free stretch of the line, at its end that is nearest to the label's home.
 Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const {
+    taken.push_back(label.home);
     taken.push_back({layout_.plot.right, layout_.plot.right});
     std::ranges::sort(taken, {}, &Span::left);
 
-    Placed best{.span = symbols_};
+    Placed best{.span = label.home};
     double least = std::numeric_limits<double>::max();
     double free_from = layout_.plot.left;
     for (const Span& next : taken) {
@@ -110,9 +132,12 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
         free_from = std::max(free_from, next.right);
         if (room.right - room.left < layout_.font_size) continue;
 
-        TextBlock block = FitText(label.text, label.font, room.right - room.left, layout_.TextHeight());
-        const bool before = room.right < symbols_.left;
-        const double cost = (before ? symbols_.left - room.right : room.left - symbols_.right) +
+        TextBlock block =
+            FitText(label.text, label.font, room.right - room.left, layout_.TextHeight());
+        const bool before = room.right < label.home.left;
+        const Span leader =
+            before ? Span{room.right, label.home.left} : Span{label.home.right, room.left};
+        const double cost = leader.right - leader.left +
                             (before == label.before ? 0 : kCostOfWrongSide) +
                             kCostOfExtraLine * static_cast<double>(block.lines.size()) +
                             kCostOfHalfSize * layout_.font_size / block.font.size;
@@ -120,7 +145,7 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
         least = cost;
         const double left = before ? room.right - block.width : room.left;
         const Span span{left, left + block.width};
-        best = {std::move(block), span, before};
+        best = {std::move(block), span, leader, before ? Align::Right : Align::Left};
     }
     return best;
 }

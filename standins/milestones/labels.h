@@ -24,7 +24,9 @@ private:
     struct Label {
         std::string text;
         Font font;
-        bool before;  // where it belongs
+        Span home;              // what it describes
+        bool before;            // on which side of that it belongs
+        bool optional = false;  // left out unless it fits next to its home
     };
     struct Placed;
 
@@ -34,6 +36,7 @@ private:
     const Layout& layout_;
     int line_;
     Span symbols_;
+    std::vector<Span> solid_;  // the marks and the bar
     std::vector<Label> labels_;
 };
 

@@ -86,14 +86,15 @@ double Layout::PlaceOf(const Symbol& symbol) const {
     return starts ? StartOfDay(symbol.date) : EndOfDay(symbol.date);
 }
 
+Span Layout::SpanOf(const Symbol& symbol) const {
+    const Shape shape = document.StyleOfSymbol(symbol.type).shape;
+    const double reach = HasMark(shape) ? ReachOf(shape, font_size) : 0;
+    return {PlaceOf(symbol) - reach, PlaceOf(symbol) + reach};
+}
+
 Span Layout::SpanOf(const Line& line) const {
-    Span span{plot.right, plot.left};
-    for (const Symbol& symbol : line.symbols) {
-        const Shape shape = document.StyleOfSymbol(symbol.type).shape;
-        const double reach = HasMark(shape) ? ReachOf(shape, font_size) : 0;
-        span.left = std::min(span.left, PlaceOf(symbol) - reach);
-        span.right = std::max(span.right, PlaceOf(symbol) + reach);
-    }
+    Span span = SpanOf(line.symbols.front());
+    for (const Symbol& symbol : line.symbols) span = span.With(SpanOf(symbol));
     return span;
 }
 

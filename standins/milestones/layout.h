@@ -2,6 +2,7 @@
 // of each line and of each day.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "standins/milestones/document.h"
@@ -12,6 +13,10 @@ inline constexpr double kMargin = 25;
 
 // A stretch from left to right.
 struct Span {
+    Span With(const Span& other) const {
+        return {std::min(left, other.left), std::max(right, other.right)};
+    }
+
     double left = 0;
     double right = 0;
 };
@@ -43,7 +48,8 @@ struct Layout {
     double EndOfDay(Date day) const { return StartOfDay(day + std::chrono::days(1)); }
     // Work starts with its day; all else happens as the day ends.
     double PlaceOf(const Symbol& symbol) const;
-    // What the marks of the line's symbols cover, and all between them. It must have a symbol.
+    // What a symbol's mark covers; and those of a line, which must have one, with all between.
+    Span SpanOf(const Symbol& symbol) const;
     Span SpanOf(const Line& line) const;
 
     const Document& document;

@@ -16,10 +16,16 @@ constexpr double kGap = 4;
 constexpr double kSpaceBetween = 16;
 constexpr int kMostRows = 8;
 
-bool IsOnALine(const Document& document, int type) {
-    return std::ranges::any_of(document.lines, [&](const Line& line) {
-        return std::ranges::count(line.symbols, type, &Symbol::type) > 0;
-    });
+const Symbol* FirstOfType(const Document& document, int type) {
+    for (const Line& line : document.lines) {
+        const auto found = std::ranges::find(line.symbols, type, &Symbol::type);
+        if (found != line.symbols.end()) return &*found;
+    }
+    return nullptr;
+}
+
+bool IsPath(const LegendEntry* entry) {
+    return entry && !entry->second_text.empty();
 }
 
 double SampleWidth(const LegendEntry* entry) {
@@ -31,10 +37,10 @@ double SampleWidth(const LegendEntry* entry) {
 Legend::Legend(const Document& document, const Regional& regional)
     : document_(document), next_left_(kMargin) {
     for (const auto& [number, entry] : document.legend) {
-        const bool has_ends = entry.finish_symbol != 0;
-        if (!entry.text.empty() && (has_ends || IsOnALine(document, entry.start_symbol))) {
-            Append(&entry, entry.text, entry.second_text);
-        }
+        const Symbol* symbol = FirstOfType(document, entry.start_symbol);
+        if (entry.text.empty() || (!symbol && entry.finish_symbol == 0)) continue;
+        const bool dated = symbol && document.StyleOfSymbol(symbol->type).dated;
+        Append(&entry, entry.text, dated ? regional.ShortDate(symbol->date) : entry.second_text);
     }
     if (document.time_scale && document.current_date) {
         Append(nullptr, "Status date", regional.ShortDate(*document.current_date));
@@ -62,9 +68,8 @@ void Legend::Append(const LegendEntry* entry, std::string_view text, std::string
               FitText(second_text, {kFontSize}, kWidestText, kRowHeight), next_left_,
               items_.empty() ? 0 : items_.back().row};
     const double width = SampleWidth(entry) + item.text.width + item.second_text.width + 2 * kGap;
-    // The entries with a second text, those of the paths, have the first row to themselves.
-    const bool after_paths = item.row == 0 && second_text.empty() && !items_.empty() &&
-                             !items_.back().second_text.lines.empty();
+    // The paths have a row to themselves.
+    const bool after_paths = !items_.empty() && IsPath(items_.back().entry) && !IsPath(entry);
     if (after_paths || item.left + width > kPageWidth - kMargin) {
         item.left = kMargin;
         if (++item.row == kMostRows) return;

@@ -159,8 +159,8 @@ void Painter::AddSchedule(Drawing& drawing, int page) const {
         for (const Route* route : far) {
             if (route->Crosses(line)) channels.push_back(route->channel);
         }
-        Labels(layout_, regional_, line).AddTo(drawing, channels, BackgroundOf(line));
         AddSymbols(drawing, line);
+        Labels(layout_, regional_, line).AddTo(drawing, channels, BackgroundOf(line));
     }
     for (const Route& route : routes_) AddRoute(drawing, layout_, route, page);
 }

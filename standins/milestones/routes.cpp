@@ -20,7 +20,7 @@ constexpr double kCostOfOtherChannel = 4000;
 
 constexpr double kChannelStep = 3;
 constexpr double kChannelDistance = 9;
-constexpr double kPageMarkRadius = 4.2;
+constexpr double kPageMarkRadius = 4.4;
 
 Shape ShapeOf(const Layout& layout, const Symbol& symbol) {
     return layout.document.StyleOfSymbol(symbol.type).shape;
@@ -221,7 +221,11 @@ void PlanChannels(const Layout& layout, const std::vector<Span>& wanted,
 std::vector<Point> Lead(const Layout& layout, const Route& route, const Route::End& end, int side) {
     const double middle = layout.BoxOf(end.line).Center().y;
     const double edge = middle + side * ReachOf(ShapeOf(layout, *end.symbol), layout.font_size);
-    const double gap = middle + side * layout.line_height / 2 + end.lane;
+    // An empty line next to it widens the gap.
+    const int next = end.line + side;
+    const bool wide = layout.document.lines[next - 1].symbols.empty() &&
+                      layout.PageOf(next) == layout.PageOf(end.line);
+    const double gap = middle + side * (wide ? 0.9 : 0.5) * layout.line_height + end.lane;
     return {{end.x, edge}, {end.x, gap}, {route.channel, gap}};
 }
 
@@ -229,7 +233,7 @@ void AddPageMark(Drawing& drawing, Point center, int page, Color color) {
     constexpr double kRoom = 0.8 * kPageMarkRadius;
     const auto [x, y] = center;
     drawing.AddCircle(center, kPageMarkRadius, color);
-    AddText(drawing, std::to_string(page), {6, true, kWhite},
+    AddText(drawing, 'p' + std::to_string(page), {5.5, true, kWhite},
             {x - kRoom, y - kRoom, x + kRoom, y + kRoom}, Align::Center);
 }
 

@@ -28,7 +28,8 @@ inline std::vector<std::string> Cells(const Document& document) {
 inline std::string SymbolText(const standin::milestones::Symbol& symbol) {
     using std::to_string;
     const DateParts date = PartsOf(symbol.date);
-    std::string text = to_string(symbol.type) + '@' + to_string(date.month) + '/' + to_string(date.day);
+    std::string text =
+        to_string(symbol.type) + '@' + to_string(date.month) + '/' + to_string(date.day);
     if (!symbol.text.empty()) text += " '" + symbol.text + "'";
     for (const auto& [slot, to] : symbol.horizontal) {
         if (to.IsDrawn()) text += " =" + to_string(to.type) + '>' + to_string(to.symbol);
@@ -45,8 +46,10 @@ inline std::vector<std::string> Symbols(const Document& document) {
     std::vector<std::string> lines;
     for (std::size_t index = 0; index < document.lines.size(); ++index) {
         std::vector<std::string> symbols;
-        for (const auto& symbol : document.lines[index].symbols) symbols.push_back(SymbolText(symbol));
-        if (!symbols.empty()) lines.push_back(std::to_string(index + 1) + ": " + Join(symbols, ", "));
+        for (const auto& symbol : document.lines[index].symbols)
+            symbols.push_back(SymbolText(symbol));
+        if (!symbols.empty())
+            lines.push_back(std::to_string(index + 1) + ": " + Join(symbols, ", "));
     }
     return lines;
 }

@@ -54,11 +54,12 @@ TEST_F(FivePathsTest, SavesSevenDocumentsAndLeavesTheMasterOpen) {
                                      "GATE Master"));
     auto status = std::ranges::find(feedback.statuses, "Determining Path Connections...");
     ASSERT_GE(feedback.statuses.end() - status, 8);
-    EXPECT_THAT(std::vector(status + 1, status + 8),
-                ElementsAre("Creating Itemized List For Path 1 ", "Creating Itemized List For Path 2",
-                            "Creating Itemized List For Path 3", "Creating Itemized List For Path 4",
-                            "Creating Itemized List For Path 5", "Creating Master Descriptions",
-                            "Creating Master Chart"));
+    EXPECT_THAT(
+        std::vector(status + 1, status + 8),
+        ElementsAre("Creating Itemized List For Path 1 ", "Creating Itemized List For Path 2",
+                    "Creating Itemized List For Path 3", "Creating Itemized List For Path 4",
+                    "Creating Itemized List For Path 5", "Creating Master Descriptions",
+                    "Creating Master Chart"));
     EXPECT_EQ(platform.clock.slept, std::chrono::seconds(7));
     ASSERT_TRUE(link.IsHeld());
     EXPECT_EQ(link.App().GetNumberOfLines(), 19);
@@ -75,7 +76,7 @@ TEST_F(FivePathsTest, ListsPathOneWithTheEventAsLateAsItIs) {
                                          "3/3/2026|2/25/2026|WP2|13|Inspect|5 days",
                                          "3/3/2026|3/3/2026|14|Shipped|0 days",
                                          "3/17/2026|3/17/2026|99|Gate review|0 days",
-"3/17/2026|3/4/2026|15|Commission|10 days"));
+                                         "3/17/2026|3/4/2026|15|Commission|10 days"));
     EXPECT_EQ(list.lines_per_page, 7);
     EXPECT_TRUE(ColumnOf(list, 3).hidden);
     EXPECT_EQ(ColumnOf(list, 4).heading, "Package");
@@ -106,7 +107,8 @@ TEST_F(FivePathsTest, EndsEachLaterListWithTheTaskThatItRunsInto) {
 
 TEST_F(FivePathsTest, DescribesEachPathInOneSentence) {
     const Document description = Saved("GATE Master Detail");
-    EXPECT_THAT(Titles(description), ElementsAre("TOP 5 SCHEDULE PROBLEMS FOR 99", "Gate review", ""));
+    EXPECT_THAT(Titles(description),
+                ElementsAre("TOP 5 SCHEDULE PROBLEMS FOR 99", "Gate review", ""));
     EXPECT_THAT(Cells(description),
                 ElementsAre("-5 days|1.|PROBLEM: COMMISSION NEEDED : 3/10/2026, PROJECTED : "
                             "3/17/2026. IMMEDIATE CAUSE IS DESIGN",
@@ -184,8 +186,9 @@ TEST(CreateCharts, ShowsALateEventsBarWhereItWasBeforeThePin) {
     EXPECT_TRUE(rig.Chart(rig.Prepare(kGate)));
 
     const Document master = rig.Saved("GATE Master");
-    EXPECT_THAT(Symbols(master), ElementsAre("2: 1@1/5 'Work' =1>2, 2@1/16, 16@1/15 |1>4.2",
-                                             "4: 3@1/19 =1>2, 4@1/21 '1/21', 17@1/14 'Review' =9>2"));
+    EXPECT_THAT(Symbols(master),
+                ElementsAre("2: 1@1/5 'Work' =1>2, 2@1/16, 16@1/15 |1>4.2",
+                            "4: 3@1/19 =1>2, 4@1/21 '1/21', 17@1/14 'Review' =9>2"));
     EXPECT_EQ(master.SymbolAt(4, 2).hyperlink, "C:\\Charts\\GATE Path1 Desc.mlf");
     EXPECT_DOUBLE_EQ(ColumnOf(rig.Saved("GATE Path1 Desc"), 6).width, 5.03 + 0.83 + 0.89);
 }
@@ -245,7 +248,9 @@ TEST(CreateCharts, KeepsTheSavedListsAndLetsGoOfTheProgramWhenTheMasterFails) {
     rig.settings.OptPD = true;
     rig.platform.files.AddFile("C:\\Charts\\GATE Master.mlf").locked = true;
     std::string last_call;
-    rig.program->traffic->on_call = [&](auto, std::string_view member, bool) { last_call = member; };
+    rig.program->traffic->on_call = [&](auto, std::string_view member, bool) {
+        last_call = member;
+    };
     EXPECT_FALSE(rig.Chart(rig.Prepare(kGate)));
 
     EXPECT_THAT(rig.feedback.errors, ElementsAre(StartsWith("Create_Charts: ")));

@@ -16,7 +16,8 @@ Box BoxOf(const Text& text) {
     const double width = TextWidth(text.text, text.font);
     const double share = text.align == Align::Left ? 0 : text.align == Align::Center ? 0.5 : 1;
     const double left = text.at.x - share * width;
-    return {left, text.at.y - 0.72 * text.font.size, left + width, text.at.y + 0.15 * text.font.size};
+    return {left, text.at.y - 0.72 * text.font.size, left + width,
+            text.at.y + 0.15 * text.font.size};
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -29,13 +30,16 @@ std::vector<Box> ConnectorsOf(const Document& document, const Drawing& page) {
     for (const auto& item : page.items) {
         const auto* figure = std::get_if<Figure>(&item);
         if (!figure || figure->fill) continue;
-        if (std::ranges::none_of(document.vertical_connector_types,
-                                 [&](const auto& type) { return type.second == figure->pen->color; })) {
+        if (std::ranges::none_of(document.vertical_connector_types, [&](const auto& type) {
+                return type.second == figure->pen->color;
+            })) {
             continue;
         }
         for (std::size_t next = 1; next < figure->points.size(); ++next) {
-            const auto [left, right] = std::minmax(figure->points[next - 1].x, figure->points[next].x);
-            const auto [top, bottom] = std::minmax(figure->points[next - 1].y, figure->points[next].y);
+            const auto [left, right] =
+                std::minmax(figure->points[next - 1].x, figure->points[next].x);
+            const auto [top, bottom] =
+                std::minmax(figure->points[next - 1].y, figure->points[next].y);
             pieces.push_back({left, top, right, bottom});
         }
     }
@@ -100,8 +104,10 @@ TEST(Legibility, NoTextIsCutCoveredOrStruckThrough) {
         ScheduleBuilder plan;
         std::string lines_per_page;
     };
-    const std::vector<Case> cases{{FivePaths(), "0"},        {FivePaths(), "5"},
-                                  {Branches(11, 1, 4), "0"}, {Branches(4, 30, 28), "0"},
+    const std::vector<Case> cases{{FivePaths(), "0"},
+                                  {FivePaths(), "5"},
+                                  {Branches(11, 1, 4), "0"},
+                                  {Branches(4, 30, 28), "0"},
                                   {Branches(8, 5, 12), "20"}};
     for (int index = 0; const auto& [plan, lines_per_page] : cases) {
         SCOPED_TRACE(index++);

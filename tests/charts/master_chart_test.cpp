@@ -95,9 +95,9 @@ TEST_F(MasterChartTest, LeadsThePathsToTheProjectedFinishOfAnEarlyEvent) {
     Add(2, 2, "Second", 2, 5);
     paths[2].merge = {kEvent, 1, "FF"};
 
-    EXPECT_THAT(Symbols(Draw()),
-                ElementsAre("2: 1@3/2 'First' =1>2, 2@3/9 |1>4.1", "4: 18@3/20 =9>2, 17@3/21 'Gate'",
-                            "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
+    EXPECT_THAT(Symbols(Draw()), ElementsAre("2: 1@3/2 'First' =1>2, 2@3/9 |1>4.1",
+                                             "4: 18@3/20 =9>2, 17@3/21 'Gate'",
+                                             "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
 }
 
 TEST_F(MasterChartTest, SurvivesAnUnknownLinkFromAMilestoneAndAnEventAmidThePath) {
@@ -169,7 +169,8 @@ TEST_F(MasterChartTest, WidensTheRangeByMonthsUntilTheTextsFit) {
 }
 
 TEST_F(MasterChartTest, KeepsTheRangeInBoundsWhenNoNameCanFit) {
-    for (int id = 1; id < kEvent; ++id) Add(1, id, std::string(255, 'n'), 2, 3, std::to_string(id + 1));
+    for (int id = 1; id < kEvent; ++id)
+        Add(1, id, std::string(255, 'n'), 2, 3, std::to_string(id + 1));
     EXPECT_GT(Draw().start_date, MakeDate(2024, 1, 1));
 }
 

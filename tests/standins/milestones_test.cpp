@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "hosts/milestones.h"
 #include "standins/milestones/document_json.h"
 #include "tests/support/test_platform.h"
@@ -139,8 +138,8 @@ TEST(ParseDocument, RefusesMalformedFiles) {
             [{"symbols": [{"type": 1, "horizontal": {"1": {"type": 1, "symbol": 2}}}]}]})",
     };
     for (const std::string& file : files) {
-        EXPECT_THAT([&] { ParseDocument(file); },
-                    testing::Throws<Error>(testing::Property(&Error::Number, errors::kBadFileFormat)))
+        EXPECT_THAT([&] { ParseDocument(file); }, testing::Throws<Error>(testing::Property(
+                                                      &Error::Number, errors::kBadFileFormat)))
             << file.substr(0, 80);
     }
 }

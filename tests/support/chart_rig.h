@@ -29,14 +29,16 @@ struct ChartRig : AnalysisRig {
     // One whole event. Answers whether its master chart was saved.
     bool Chart(const EventRequest& request, const std::string& name = "Gate") {
         bool saved = false;
-        Gather_Path_Info(context, request,
-                         [&](const TaggedEvent& event) { saved = Create_Charts(charts, event, name); });
+        Gather_Path_Info(context, request, [&](const TaggedEvent& event) {
+            saved = Create_Charts(charts, event, name);
+        });
         return saved;
     }
 
     // `name` is without folder and extension, such as "GATE Master".
     standin::milestones::Document Saved(const std::string& name) const {
-        return standin::milestones::ParseDocument(platform.files.Read("C:\\Charts\\" + name + ".mlf"));
+        return standin::milestones::ParseDocument(
+            platform.files.Read("C:\\Charts\\" + name + ".mlf"));
     }
 
     std::shared_ptr<standin::Milestones> program =
