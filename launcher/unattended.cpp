@@ -22,11 +22,13 @@ void Say(const std::string& line) {
     std::cout << line << std::endl;
 }
 
+[[noreturn]] void Reject(const Window& intruder) {
+    throw std::runtime_error("The add-in opened " + intruder.Description());
+}
+
 // Reads out a message and acknowledges it. Any other window has no business here.
 void DealWith(const Window& intruder) {
-    if (intruder.Caption() != product::kDisplayName) {
-        throw std::runtime_error("The add-in opened " + intruder.Description());
-    }
+    if (intruder.Caption() != product::kDisplayName) Reject(intruder);
     Say("  Message: " + Join(intruder.Labels(), " "));
     intruder.Click("OK");
 }
@@ -44,11 +46,11 @@ void PressAndWatch(Robot& robot, const Window& window, const std::string& button
     work.get();
 }
 
+// The first window after the splash, which has no caption, must be the main one.
 Window OpenMainWindow(Robot& robot) {
-    robot.Await(std::string(product::kDisplayName));
-    if (const Window first = robot.Front(); first.Labels().size() == 1) {
-        throw std::runtime_error("The add-in says: " + first.Labels().front());
-    }
+    robot.WaitUntil("the splash window to close", [&] { return !robot.Front().Caption().empty(); });
+    const Window first = robot.Front();
+    if (std::ranges::count(first.Labels(), "Event Field") == 0) Reject(first);
     return AwaitMainWindow(robot);
 }
 

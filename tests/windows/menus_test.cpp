@@ -32,6 +32,9 @@ TEST_F(Menus, EachWindowOpensAboveTheMainWindowAndClosesWithEsc) {
         main.Press('X', Held::Ctrl);
         EXPECT_FALSE(main.IsOpen());
     });
+
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_EQ(GetModuleHandleW(L"Keldrin2016.dll"), nullptr) << "the windows keep the DLL loaded";
 }
 
 }  // namespace
