@@ -55,14 +55,18 @@ std::optional<Date> LocalDateOf(const FILETIME& time) {
     return FromSystemTime(local);
 }
 
+// A folder that is synchronised with a cloud is a reparse point too, but no link. Wine gives its
+// links no tag.
+bool IsLinkTag(DWORD reparse_tag) {
+    return reparse_tag == 0 || IsReparseTagNameSurrogate(reparse_tag);
+}
+
 FileEntry EntryOf(const WIN32_FIND_DATAW& found) {
     const auto has = [&](DWORD attributes) { return (found.dwFileAttributes & attributes) != 0; };
     return {.name = Narrow(found.cFileName),
             .is_folder = has(FILE_ATTRIBUTE_DIRECTORY),
             .is_hidden = has(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
-            // A folder that is synchronised with a cloud is a reparse point too, but no link.
-            .is_link =
-                has(FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(found.dwReserved0),
+            .is_link = has(FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkTag(found.dwReserved0),
             .size = Combine(found.nFileSizeHigh, found.nFileSizeLow),
             .modified = LocalDateOf(found.ftLastWriteTime)};
 }
