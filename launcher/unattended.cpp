@@ -66,6 +66,7 @@ void Export(Robot& robot, const Window& main, const std::vector<std::string>& ne
         if (std::ranges::binary_search(new_files, rows[row].front())) wanted.push_back(row);
     }
     window.SelectRows(wanted);
+    window.Click("Force (4:3) Aspect Ratio");  // the slides that a page fills by default
     PressAndWatch(robot, window, "Export to PPT");
     window.Close();
 }
