@@ -40,10 +40,10 @@ std::string Field(int size, std::uint64_t number) {
 // What a file's own header and its record in the directory have in common.
 std::string Description(const ZipEntry& entry) {
     constexpr std::uint16_t kFirstOfJanuary1980 = 0x21;
-    return Field(2, kFormatVersion) + Field(2, /*flags=*/0) + Field(2, /*compression=*/0) +
-           Field(2, /*time=*/0) + Field(2, kFirstOfJanuary1980) + Field(4, Crc32(entry.bytes)) +
+    return Field(2, kFormatVersion) + Field(2, 0 /* flags */) + Field(2, 0 /* compression */) +
+           Field(2, 0 /* time */) + Field(2, kFirstOfJanuary1980) + Field(4, Crc32(entry.bytes)) +
            Field(4, entry.bytes.size()) + Field(4, entry.bytes.size()) +
-           Field(2, entry.name.size()) + Field(2, /*extra length=*/0);
+           Field(2, entry.name.size()) + Field(2, 0 /* extra length */);
 }
 
 }  // namespace
@@ -54,13 +54,13 @@ std::string Zip(std::span<const ZipEntry> entries) {
     for (const ZipEntry& entry : entries) {
         const std::string description = Description(entry);
         directory += Field(4, kDirectorySignature) + Field(2, kFormatVersion) + description +
-                     Field(2, /*comment length=*/0) + Field(2, /*disk=*/0) +
-                     Field(6, /*attributes=*/0) + Field(4, files.size()) + entry.name;
+                     Field(2, 0 /* comment length */) + Field(2, 0 /* disk */) +
+                     Field(6, 0 /* attributes */) + Field(4, files.size()) + entry.name;
         files += Field(4, kFileSignature) + description + entry.name + entry.bytes;
     }
-    return files + directory + Field(4, kEndSignature) + Field(4, /*disks=*/0) +
+    return files + directory + Field(4, kEndSignature) + Field(4, 0 /* disks */) +
            Field(2, entries.size()) + Field(2, entries.size()) + Field(4, directory.size()) +
-           Field(4, files.size()) + Field(2, /*comment length=*/0);
+           Field(4, files.size()) + Field(2, 0 /* comment length */);
 }
 
 }  // namespace keldrin::standin

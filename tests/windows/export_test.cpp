@@ -41,6 +41,7 @@ protected:
 
 TEST_F(Export, ChartsOfARunAreFoundSortedAndPlacedOneSlideAPage) {
     files.Write(kChartFolder + std::string("\\Broken.mlf"), "no chart");
+    desk.StoreProfile(kProfile, {{"txtLinesPerPage", "15"}});
     std::vector<std::string> names;
     Work([&](Robot& robot, const Window& main) {
         main.Type("Event", std::to_string(kSampleEvent));
@@ -70,9 +71,7 @@ TEST_F(Export, ChartsOfARunAreFoundSortedAndPlacedOneSlideAPage) {
 
     ASSERT_EQ(std::erase(names, "Broken.mlf"), 1);
     ASSERT_EQ(names.size(), 7) << "Five lists, the master and its descriptions";
-    EXPECT_TRUE(std::ranges::is_sorted(names, std::greater{}, [](const std::string& name) {
-        return name.substr(0, name.find(' ') + 6);
-    }));
+    EXPECT_TRUE(std::ranges::is_sorted(names, std::greater{}));
     constexpr Place kByRule{36, 72, 648, 432};
     constexpr Place kByDefault{0, 0, 721, 539};
     std::vector<Place> expected;
@@ -80,6 +79,7 @@ TEST_F(Export, ChartsOfARunAreFoundSortedAndPlacedOneSlideAPage) {
         expected.insert(expected.end(), PagesOf(name),
                         Contains(name, " Path") ? kByRule : kByDefault);
     }
+    EXPECT_GT(expected.size(), names.size()) << "The master chart has several pages";
     EXPECT_EQ(PlacesOnSlides(), expected);
     EXPECT_EQ(CountClipboardFormats(), 0);
 }
