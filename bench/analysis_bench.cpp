@@ -36,7 +36,9 @@ void Analyse(benchmark::State& state, const test::ChainSchedule& schedule) {
 }
 
 std::vector<int> FivePathsOf(std::int64_t rows) {
-    return std::vector<int>(kMaxPaths, static_cast<int>(rows));
+    std::vector<int> lengths(kMaxPaths, static_cast<int>(rows));
+    --lengths.front();  // the event is a row of path 1
+    return lengths;
 }
 
 void AnalysisByPathLength(benchmark::State& state) {
@@ -52,7 +54,7 @@ BENCHMARK(AnalysisOfBackwardPaths)->Arg(750)->Arg(1500)->Unit(benchmark::kMillis
 // The paths are short, so that the tasks on none of them decide the cost.
 void AnalysisByScheduleSize(benchmark::State& state) {
     constexpr int kRows = 20;
-    const int bystanders = static_cast<int>(state.range()) - kMaxPaths * kRows - 1;
+    const int bystanders = static_cast<int>(state.range()) - kMaxPaths * kRows;
     Analyse(state, {.chain_lengths = FivePathsOf(kRows), .bystanders = bystanders});
 }
 BENCHMARK(AnalysisByScheduleSize)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);

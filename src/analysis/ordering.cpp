@@ -31,22 +31,26 @@ std::vector<RowIndices> ReadPredecessors(const Tasks& tasks, const std::vector<P
 
 // From the top, a row changes places with the last of its predecessors that stands below it, until
 // its position holds a row without one. Answers the row that ends up at each position.
-RowIndices OrderByPredecessors(const std::vector<RowIndices>& predecessors) {
+RowIndices OrderByPredecessors(std::vector<RowIndices> predecessors) {
     RowIndices row_at(predecessors.size());
     std::iota(row_at.begin(), row_at.end(), 0);
     RowIndices position_of = row_at;
     for (std::size_t position = 0; position < row_at.size(); ++position) {
+        std::size_t row = row_at[position];
         // Only circular links could need more exchanges than there are rows below.
         for (std::size_t left = row_at.size() - position - 1; left > 0; --left) {
-            const std::size_t row = row_at[position];
-            const RowIndices& candidates = predecessors[row];
-            const auto below =
-                std::find_if(candidates.rbegin(), candidates.rend(),
-                             [&](std::size_t other) { return position_of[other] > position; });
-            if (below == candidates.rend()) break;
-            std::swap(row_at[position], row_at[position_of[*below]]);
-            std::swap(position_of[row], position_of[*below]);
+            RowIndices& candidates = predecessors[row];
+            // A row above this position is there to stay, and need not be looked at again.
+            while (!candidates.empty() && position_of[candidates.back()] < position) {
+                candidates.pop_back();
+            }
+            if (candidates.empty()) break;
+            const std::size_t predecessor = candidates.back();
+            position_of[row] = std::exchange(position_of[predecessor], position);
+            row_at[position_of[row]] = row;
+            row = predecessor;
         }
+        row_at[position] = row;
     }
     return row_at;
 }
