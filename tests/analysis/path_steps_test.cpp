@@ -1,6 +1,8 @@
 // From the tagged tasks to the finished paths.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "tests/support/analysis_rig.h"
 #include "tests/support/chain_schedule.h"
 
@@ -159,6 +161,44 @@ TEST(Ordering, PutsPredecessorsAboveSuccessorsAndLeavesTheEventInPlace) {
         Shuffle_Activities_For_Relations(rig.context, {.unique_id = kEvent}, paths);
         EXPECT_EQ(TasksOf(paths[1]), after);
         EXPECT_EQ(TasksOf(paths[2]), before);
+    }
+}
+
+// The rule itself, one exchange at a time.
+std::vector<UniqueId> OrderByExchanges(const AnalysisRig& rig, std::vector<UniqueId> rows) {
+    for (auto row = rows.begin(); row != rows.end();) {
+        auto candidate = rows.end();
+        for (const auto& link : rig.host.GetTask(*row).predecessors) {
+            const auto below = std::find(row + 1, rows.end(), link.predecessor);
+            if (below != rows.end()) candidate = below;
+        }
+        if (candidate == rows.end()) {
+            ++row;
+        } else {
+            std::iter_swap(row, candidate);
+        }
+    }
+    return rows;
+}
+
+TEST(Ordering, AgreesWithPlainExchangesOnGeneratedPaths) {
+    for (unsigned seed = 0; seed < 100 && !HasFailure(); ++seed) {
+        std::mt19937 random(seed);
+        ScheduleBuilder plan;
+        std::vector<UniqueId> rows;
+        for (UniqueId task = 1; task <= 20; ++task) {
+            plan.Milestone(task, "");
+            for (UniqueId earlier = std::max(1, task - 4); earlier < task; ++earlier) {
+                if (random() % 2 == 0) plan.After(earlier);
+            }
+            rows.insert(rows.begin(), task);
+        }
+        std::shuffle(rows.begin() + seed % 20, rows.end(), random);
+
+        const AnalysisRig rig(plan);
+        Paths paths{.all = {PathOf(rig, rows)}, .NumPaths = 1};
+        Shuffle_Activities_For_Relations(rig.context, {.unique_id = kEvent}, paths);
+        EXPECT_EQ(TasksOf(paths[1]), OrderByExchanges(rig, rows)) << seed;
     }
 }
 
