@@ -15,13 +15,6 @@ std::optional<Task> GoToTask(const ProjectApp& app, std::int32_t unique_id) {
     return task;
 }
 
-// The text that the active row shows in the field's column; "" for a field that is not used.
-std::string CellText(const ProjectApp& app, std::string_view field) {
-    if (field.empty()) return {};
-    app.SelectTaskField(field);
-    return app.ActiveCellText();
-}
-
 // Text30 names the firm that does the work.
 std::string_view FirmMarker(const Regional& regional, const Task& task) {
     const std::string firm = regional.UpperCase(task.Text30());

@@ -26,9 +26,9 @@ std::string DocumentPaths::Master() const {
     return stem_ + " Master" + extension_;
 }
 
-void ChartJob::Pause() const {
+void ChartJob::PauseMs(int Milliseconds) const {
     context.windowing.DoEvents();
-    clock.Sleep(std::chrono::seconds(1));
+    clock.Sleep(std::chrono::milliseconds(Milliseconds));
     context.windowing.DoEvents();
 }
 

@@ -30,8 +30,8 @@ private:
 };
 
 struct ChartJob {
-    // Gives the chart program a second before a chart is started in it.
-    void Pause() const;
+    // Gives the chart program time before a chart is started in it.
+    void PauseMs(int Milliseconds = 1000) const;
     // `name` is that of a template in the template folder, without its extension.
     void StartFromTemplate(std::string_view name) const;
 

@@ -29,12 +29,6 @@ void PutRow(const ChartJob& job, int line, const PathRow& row) {
     chart.PutCell(line, kDuration, row.DurationText);
 }
 
-std::string CellOfActiveRow(const ProjectApp& app, const std::string& field) {
-    if (field.empty()) return {};
-    app.SelectTaskField(field);
-    return app.ActiveCellText();
-}
-
 // The merge task as Microsoft Project shows it; the event, though, as it was before it was pinned.
 PathRow ReadConnectionRow(const ChartJob& job, const Connection& merge) {
     const ProjectApp& app = job.context.app;
@@ -47,8 +41,8 @@ PathRow ReadConnectionRow(const ChartJob& job, const Connection& merge) {
     PathRow row;
     row.FinishText.text = regional.ShortDate(is_event ? job.event.finish : task->Finish());
     row.StartText.text = regional.ShortDate(is_event ? job.event.start : task->Start());
-    row.CustCol2Text = CellOfActiveRow(app, job.context.settings.CustCol2Field);
-    row.CustCol1Text = CellOfActiveRow(app, job.context.settings.CustCol1Field);
+    row.CustCol2Text = CellText(app, job.context.settings.CustCol2Field);
+    row.CustCol1Text = CellText(app, job.context.settings.CustCol1Field);
     row.UniqueID = task->UniqueID();
     row.TaskName = "* " + PathName(merge.path) + " * " + task->Name();
     row.DurationText = app.DurationFormat(task->Duration(), job.event.DurationUnits);
@@ -59,7 +53,7 @@ void StartList(const ChartJob& job, int number) {
     const bool first = number == 1;
     job.context.feedback.SetStatus("Creating Itemized List For " + PathName(number) +
                                    (first ? " " : ""));
-    job.Pause();
+    job.PauseMs();
     job.StartFromTemplate("KeldrinItemDesc");
 
     const std::vector<PathRow>& rows = job.paths[number].rows;

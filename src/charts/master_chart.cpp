@@ -177,7 +177,7 @@ void SetTitles(const ChartJob& job) {
 }  // namespace
 
 void CreateMasterChart(const ChartJob& job, std::string_view txtLinesPerPage) {
-    job.Pause();
+    job.PauseMs();
     job.chart.Use20Columns();
     job.StartFromTemplate(job.context.settings.TemplateName);
     MasterChart(job).Draw(txtLinesPerPage);

@@ -16,7 +16,7 @@ void DrawDescriptions(const ChartJob& job) {
     const AnalysisContext& context = job.context;
     context.windowing.DoEvents();
     context.feedback.SetStatus("Creating Master Descriptions");
-    job.Pause();
+    job.PauseMs();
     job.StartFromTemplate("KeldrinDesc");
 
     const MilestonesApp& chart = job.chart;

@@ -253,6 +253,12 @@ std::string ProjectApp::DurationFormat(double minutes, std::int32_t units) const
     return object_.Call("DurationFormat", {minutes, units}).ToText();
 }
 
+std::string CellText(const ProjectApp& app, std::string_view field) {
+    if (field.empty()) return {};
+    app.SelectTaskField(field);
+    return app.ActiveCellText();
+}
+
 bool FilterExists(const ProjectApp& app, std::string_view name) {
     return Attempt([&] { app.ActiveProject().FetchTaskFilter(name); });
 }

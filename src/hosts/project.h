@@ -121,6 +121,9 @@ private:
     LateBound object_;
 };
 
+// The text that the active row shows in the field's column; "" for a field that is not used.
+std::string CellText(const ProjectApp& app, std::string_view field);
+
 // Probes: each answers false on any error.
 bool FilterExists(const ProjectApp& app, std::string_view name);
 bool TaskUIDExists(const ProjectApp& app, std::string_view unique_id);

@@ -95,7 +95,7 @@ void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color 
     std::vector<Placed> placed;
     for (const Label& label : labels_) {
         Placed place = Place(label, taken);
-        if (label.optional && place.leader.right - place.leader.left > 2 * Gap()) continue;
+        if (place.block.lines.empty()) continue;
         taken.push_back({place.span.left - Gap() / 2, place.span.right + Gap() / 2});
         placed.push_back(std::move(place));
     }
@@ -118,13 +118,14 @@ void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color 
     }
 }
 
-// Tries each free stretch of the line, at its end that is nearest to the label's home.
+// Tries each free stretch of the line, at its end that is nearest to the label's home. The block
+// is empty when none will do.
 Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const {
     taken.push_back(label.home);
     taken.push_back({layout_.plot.right, layout_.plot.right});
     std::ranges::sort(taken, {}, &Span::left);
 
-    Placed best{.span = label.home};
+    Placed best;
     double least = std::numeric_limits<double>::max();
     double free_from = layout_.plot.left;
     for (const Span& next : taken) {
@@ -137,6 +138,10 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
         const bool before = room.right < label.home.left;
         const Span leader =
             before ? Span{room.right, label.home.left} : Span{label.home.right, room.left};
+        const bool awkward =
+            leader.right - leader.left > 2 * Gap() || block.font.size < 0.8 * layout_.font_size;
+        if (label.optional && awkward) continue;
+
         const double cost = leader.right - leader.left +
                             (before == label.before ? 0 : kCostOfWrongSide) +
                             kCostOfExtraLine * static_cast<double>(block.lines.size()) +
