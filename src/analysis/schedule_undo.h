@@ -35,7 +35,7 @@ private:
     // The records hold the task itself, so no change of IDs can lead a value to another task.
     struct SavedConstraint {
         explicit SavedConstraint(const Task& source);
-        void WriteBack() const;
+        void WriteBack(const Regional& regional) const;
 
         Task task;
         std::int32_t id;
@@ -45,7 +45,7 @@ private:
 
     struct SavedDeadline {
         explicit SavedDeadline(const Task& source);
-        void WriteBack() const;
+        void WriteBack(const Regional& regional) const;
 
         Task task;
         std::int32_t id;

@@ -38,6 +38,20 @@ void SetDuration(Task& task, const Span& duration) {
     task.manual_finish.reset();
 }
 
+// Only a text can tell midnight from no time at all: it then has more numbers than a date has.
+bool SpellsOutATime(const Variant& value) {
+    constexpr int kNumbersOfADate = 3;
+    const auto* text = value.If<std::string>();
+    if (!text) return false;
+    int numbers = 0;
+    for (bool in_number = false; const char c : *text) {
+        const bool is_digit = c >= '0' && c <= '9';
+        if (is_digit && !in_number) ++numbers;
+        in_number = is_digit;
+    }
+    return numbers > kNumbersOfADate;
+}
+
 }  // namespace
 
 Document::Document(Schedule schedule, const Regional& regional, const Options& options)
@@ -46,11 +60,6 @@ Document::Document(Schedule schedule, const Regional& regional, const Options& o
       notation_(regional, options, plan_.Data()),
       view_(plan_, notation_) {
     CalculateAll();
-    for (const Task& task : plan_.Data().tasks) {
-        for (const std::optional<Date>& date : {task.constraint_date, task.deadline}) {
-            if (date && *date == DayOf(*date)) midnights_.emplace(task.unique_id, *date);
-        }
-    }
 }
 
 Row Document::RowOf(UniqueId task) const {
@@ -97,12 +106,12 @@ void Document::WriteScheduled(Task& task, const Field& field, const Variant& val
         case field::kConstraintType:
             return SetConstraintType(task, ReadConstraint(value));
         case field::kConstraintDate:
-            return SetConstraintDate(task, ReadDate(task, value, BindsFinish(task.constraint)));
+            return SetConstraintDate(task, ReadDate(value, BindsFinish(task.constraint)));
         case field::kDeadline:
-            task.deadline = ReadDate(task, value, true);
+            task.deadline = ReadDate(value, true);
             return;
         case field::kStart:
-            return SetStart(task, ReadDate(task, value, false));
+            return SetStart(task, ReadDate(value, false));
         case field::kDuration:
             return SetDuration(task, notation_.ReadSpan(value, plan_.Data().duration_unit));
         default:
@@ -110,13 +119,11 @@ void Document::WriteScheduled(Task& task, const Field& field, const Variant& val
     }
 }
 
-std::optional<Date> Document::ReadDate(const Task& task, const Variant& value,
-                                       bool is_finish) const {
+std::optional<Date> Document::ReadDate(const Variant& value, bool is_finish) const {
     const FieldValue read = notation_.Read(Kind::Date, value);
     const auto* date = std::get_if<Date>(&read);
     if (!date) return std::nullopt;
-    if (*date != DayOf(*date)) return *date;
-    if (value.If<Date>() && midnights_.contains({task.unique_id, *date})) return *date;
+    if (*date != DayOf(*date) || SpellsOutATime(value)) return *date;
     return *date + (is_finish ? plan_.Data().day_end : plan_.Data().day_start);
 }
 

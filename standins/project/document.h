@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,7 +46,7 @@ private:
 
     void WriteKept(Task& task, const Field& field, const Variant& value);
     void WriteScheduled(Task& task, const Field& field, const Variant& value) const;
-    std::optional<Date> ReadDate(const Task& task, const Variant& value, bool is_finish) const;
+    std::optional<Date> ReadDate(const Variant& value, bool is_finish) const;
     void Recalculate(Row edited);
 
     const Options& options_;
@@ -55,9 +54,6 @@ private:
     Notation notation_;
     View view_;
     std::map<FieldId, Formula> formulas_;
-    // Constraint dates and deadlines that the schedule came with at midnight. Written back, they
-    // are not taken for dates without a time.
-    std::set<std::pair<UniqueId, Date>> midnights_;
 };
 
 }  // namespace keldrin::standin::project

@@ -36,6 +36,19 @@ ScheduleBuilder Plan() {
     return plan;
 }
 
+TEST(Restore, ADateAtMidnightIsNotTakenForADateWithoutATime) {
+    ScheduleBuilder plan = Plan();
+    plan.Task(20, "Handbook", 1).Field(kEventField, "DOC").Deadline(MakeDate(2026, 1, 30));
+    plan.Constrain(Constraint::StartNoEarlierThan, MakeDate(2026, 1, 14));
+    plan.Milestone(21, "Launch").After(20);
+    plan.Constrain(Constraint::FinishNoLaterThan, MakeDate(2026, 3, 2));
+    AnalysisRig rig(plan);
+    const ScheduleSnapshot before = Snapshot(rig.host);
+    EXPECT_TRUE(rig.FindPaths(rig.Prepare(21)));
+    EXPECT_THAT(Differences(before, Snapshot(rig.host)), IsEmpty());
+    EXPECT_THAT(rig.feedback.errors, IsEmpty());
+}
+
 TEST(Restore, EverySingleRefusalOfTheHostIsSurvivedAndReported) {
     for (const UniqueId event : {kReview, kHandover, kTraining}) {
         std::set<std::string> unreported;

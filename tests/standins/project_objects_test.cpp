@@ -115,10 +115,9 @@ TEST_F(ProjectObjects, ConstraintTypeAndDateAffectEachOther) {
     EXPECT_EQ(constraint(), std::pair(AsSoonAsPossible, Variant("NA")));
 
     const ScheduleSnapshot before = Snapshot(host);
-    const Variant deadline = task.Deadline();
     task.SetDeadline("NA");
     EXPECT_EQ(Differences(before, Snapshot(host)).size(), 1U);
-    task.SetDeadline(deadline);
+    task.SetDeadline("1/7/2026 12:00 AM");
     EXPECT_THROW(task.SetConstraintType(8), Error);
     EXPECT_THROW(task.SetConstraintDate(true), Error);
     EXPECT_THROW(TaskObject(40).SetDuration("9000000 days"), Error);
