@@ -178,9 +178,6 @@ private:
         Dates lower_limits;
         Dates allowed;
         Dates upper_limits;
-        // The limit that links from its start set. Of the tasks under a summary it binds those with
-        // which the summary starts, as no other can delay that start.
-        Date opening_limit;
         Dates binding;  // the late dates that its predecessors have to meet
     };
 
@@ -237,18 +234,12 @@ private:
     void SetUpperLimits(Row row, Date project_finish) {
         const Task& task = plan_.TaskAt(row);
         const Node& node = plan_.NodeAt(row);
-        Dates limits{kNoUpperLimit, project_finish};
-        Date opening = kNoUpperLimit;
-        if (node.parent) {
-            limits = work_[*node.parent].upper_limits;
-            if (task.timing.start == plan_.TaskAt(*node.parent).timing.start) {
-                opening = work_[*node.parent].opening_limit;
-            }
-        }
+        Dates limits =
+            node.parent ? work_[*node.parent].upper_limits : Dates{kNoUpperLimit, project_finish};
         for (const Edge& edge : node.successors) {
             const Date date = work_[edge.other].binding.End(ReachesFinish(edge.type));
             if (date == kNoUpperLimit) continue;
-            LowerTo(LeavesStart(edge.type) ? opening : limits.finish,
+            LowerTo(limits.End(!LeavesStart(edge.type)),
                     plan_.ScaleOf(edge.other, edge.lag).Move(date, -LagOf(edge, task)));
         }
         if (task.deadline) LowerTo(limits.finish, *task.deadline);
@@ -256,7 +247,6 @@ private:
             LowerTo(limits.End(BindsFinish(task.constraint)), *task.constraint_date);
         }
         work_[row].upper_limits = limits;
-        work_[row].opening_limit = opening;
     }
 
     void PlaceLate(Row row) {
@@ -269,9 +259,8 @@ private:
             return;
         }
         const Bar bar(plan_, row);
-        Dates limits = work.upper_limits;
-        limits.start =
-            HasFixedStart(task) ? kNoUpperLimit : std::min(limits.start, work.opening_limit);
+        // Microsoft Project lets nothing limit the start of a manually scheduled task.
+        const Dates& limits = work.upper_limits;
         work.binding = task.manual_start ? bar.Until(limits.finish) : bar.Latest(limits);
         task.timing.late_start = task.actual_start.value_or(work.binding.start);
         task.timing.late_finish = work.binding.finish;

@@ -135,9 +135,21 @@ TEST_F(Scheduling, ASummarySpansItsTasksAndHandsItsLinksDown) {
     EXPECT_EQ(TimingOf(2).finish, Jan(12, 17));
     EXPECT_EQ(host.FieldText(2, "Duration"), "4 days");
     EXPECT_EQ(TimingOf(6).start, Jan(13, 8));
+    EXPECT_EQ(SlackDays(5), -1);  // the long task's link binds its start too
+    EXPECT_EQ(SlackDays(1), -1);
+
+    TaskObject(7).Delete();
+    EXPECT_EQ(SlackDays(5), 0);
+    TaskObject(6).SetStart(Jan(26, 8));
     EXPECT_EQ(SlackDays(5), 1);  // the deadline
-    EXPECT_EQ(SlackDays(3), 0);  // it starts the summary, and so the long task
+}
+
+TEST_F(Scheduling, ALinkFromItsStartBindsAStartedTaskButNotAManualOne) {
+    plan.Task(1, "Running", 2).Started(Jan(5, 8), 50).Task(2, "By hand", 2).Manual(Jan(5, 8));
+    plan.Task(3, "Long", 10).After(1, SS).After(2, SS);
+    Open();
     EXPECT_EQ(SlackDays(1), 0);
+    EXPECT_EQ(SlackDays(2), 8);
 }
 
 TEST_F(Scheduling, ActualAndManualDatesHold) {
