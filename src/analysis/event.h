@@ -41,6 +41,8 @@ struct TaggedEvent {
     // The task's dates before the analysis; while it is pinned the host shows the pin instead.
     Date start;
     Date finish;
+    std::string start_field;  // the same two as the host's own texts
+    std::string finish_field;
     Date TargetDate;
     std::optional<Date> ContractDate;
     std::int32_t DurationUnits = 0;

@@ -41,12 +41,17 @@ std::optional<TaggedEvent> ReadEvent(const AnalysisContext& context, const Event
     const Task& task = request.MilestoneTask;
     const std::optional<Date> target = ReadTargetDate(context, task);
     if (!target) return std::nullopt;
+    const auto field = [&](std::string_view name) {
+        return task.GetField(context.app.FieldNameToFieldConstant(name));
+    };
     return TaggedEvent{.EventID = request.EventID,
                        .MilestoneName = task.Name(),
                        .id = task.ID(),
                        .unique_id = task.UniqueID(),
                        .start = task.Start(),
                        .finish = task.Finish(),
+                       .start_field = field("Start"),
+                       .finish_field = field("Finish"),
                        .TargetDate = *target,
                        .ContractDate = ReadContractDate(context, task),
                        .DurationUnits = context.app.ActiveProject().DefaultDurationUnits(),

@@ -72,7 +72,7 @@ void DrawBarForm(const ChartJob& job, int line) {
 
 int DrawEventLine(const ChartJob& job, int line) {
     const TaggedEvent& event = job.event;
-    const bool TargetAfterFinish = DaysBetween(event.finish, event.TargetDate) > 0;
+    const bool TargetAfterFinish = event.TargetDate > DayOf(event.finish);
     if (job.context.settings.OptTaskMS || DaysBetween(event.start, event.finish) == 0) {
         DrawMilestoneForm(job, line, TargetAfterFinish);
     } else {
