@@ -42,11 +42,11 @@ class Registry {
 public:
     virtual ~Registry() = default;
 
-    virtual bool HasKey(const RegistryKey& key) const = 0;
+    virtual bool KeyExists(const RegistryKey& key) const = 0;
     virtual std::optional<RegistryValue> Read(const RegistryKey& key,
                                               std::string_view name) const = 0;
     virtual std::vector<RegistryValue> Values(const RegistryKey& key) const = 0;
-    virtual std::vector<std::string> SubKeys(const RegistryKey& key) const = 0;
+    virtual std::vector<std::string> GetSubKeyNames(const RegistryKey& key) const = 0;
 
     // Both create every missing key along the path, and answer whether they succeeded.
     [[nodiscard]] virtual bool CreateKey(const RegistryKey& key) = 0;

@@ -55,7 +55,7 @@ void CurrentSettings::LoadProfiles(ComboBox& cbProfile) {
         CurrentProfileName = CurrentProfile().ProfileName();
         cbProfile.Clear();
         const std::vector<std::string> stored =
-            services_.registry.SubKeys(SectionKey(kProfilesSection));
+            services_.registry.GetSubKeyNames(SectionKey(kProfilesSection));
         for (const std::string& name : stored) cbProfile.Add(name);
         if (stored.empty()) {
             cbProfile.Add(CurrentProfileName);

@@ -34,10 +34,10 @@ void CopyKey(Registry& registry, const RegistryKey& source, const RegistryKey& d
     for (const RegistryValue& value : registry.Values(source)) {
         CopyValue(registry, value, destination);
     }
-    for (const std::string& name : registry.SubKeys(source)) {
+    for (const std::string& name : registry.GetSubKeyNames(source)) {
         const std::string_view trimmed = Trim(name);
         // " Site A" must not overwrite "Site A".
-        if (trimmed.empty() || (trimmed != name && registry.HasKey(Below(source, trimmed)))) {
+        if (trimmed.empty() || (trimmed != name && registry.KeyExists(Below(source, trimmed)))) {
             continue;
         }
         CopyKey(registry, Below(source, name), Below(destination, trimmed));
@@ -49,10 +49,10 @@ void CopyKey(Registry& registry, const RegistryKey& source, const RegistryKey& d
 void MigrateSettings(Registry& registry, Windowing& windowing) {
     try {
         const RegistryKey current = KeyOfGeneration("");
-        if (registry.HasKey(current)) return;
+        if (registry.KeyExists(current)) return;
         for (const std::string_view year : {"2013", "2011"}) {
             const RegistryKey older = KeyOfGeneration(year);
-            if (!registry.HasKey(older)) continue;
+            if (!registry.KeyExists(older)) continue;
             CopyKey(registry, older, current);
             return;
         }

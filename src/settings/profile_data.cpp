@@ -212,8 +212,8 @@ bool ProfileData::SaveAs(std::string_view new_name, bool save_now) {
 
 std::string ProfileData::Delete() {
     if (IsDefaultProfile(name_)) return std::string(kCannotDeleteDefault);
-    services_.registry.DeleteKey(SectionKey(ProfileSection(name_)));
-    services_.registry.DeleteValue(SectionKey(kOptionsSection), kDefaultProfileValue);
+    DeleteRegKey(services_.registry, ProfileSection(name_));
+    DeleteRegValue(services_.registry, kOptionsSection, kDefaultProfileValue);
     SetProfileName(kDefaultProfile);
     MakeDefault();
     return "Profile Deleted";

@@ -26,6 +26,14 @@ std::string GetRegString(const Registry& registry, std::string_view section, std
     return value->data;
 }
 
+void DeleteRegValue(Registry& registry, std::string_view section, std::string_view name) {
+    registry.DeleteValue(SectionKey(section), name);
+}
+
+void DeleteRegKey(Registry& registry, std::string_view section) {
+    registry.DeleteKey(SectionKey(section));
+}
+
 std::string QueryRegValue(const Registry& registry, const RegistryKey& key, std::string_view name) {
     const std::optional<RegistryValue> value = registry.Read(key, name);
     if (!value || value->type != ValueType::Text) return std::string(kFailure);

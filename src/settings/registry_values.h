@@ -26,6 +26,10 @@ bool SaveRegString(Registry& registry, std::string_view section, std::string_vie
 std::string GetRegString(const Registry& registry, std::string_view section, std::string_view name,
                          std::string_view fallback);
 
+// What is missing is no error. A section that has sub-keys stays.
+void DeleteRegValue(Registry& registry, std::string_view section, std::string_view name);
+void DeleteRegKey(Registry& registry, std::string_view section);
+
 // Reads a text anywhere in the registry.
 std::string QueryRegValue(const Registry& registry, const RegistryKey& key, std::string_view name);
 

@@ -52,36 +52,17 @@ void frmSettings::ConnectCommands() {
     mnuDelete.on_click = [this] { mnuDelete_Click(); };
     // Form_Activate shows what the dialogs have done.
     cmdChangeProfile.on_click = [this] { ShowDialog<frmChooseProfile>(context_); };
-    mnuSaveProfile.on_click = [this] {
-        ShowDialog<frmSaveProfileAs>(context_);
-        Close();
-    };
-    btnTemplateLocBrowse.on_click = [this] {
-        Browse(
-            fldTemplateLocation,
-            "Choose the folder that conatins the Milestones Professional Template files (.MTP):");
-    };
-    btnSaveLocBrowse.on_click = [this] {
-        Browse(fldSaveLoc, "Choose the folder that to save the charts to:");
-    };
+    mnuSaveProfile.on_click = [this] { mnuSaveProfile_Click(); };
+    btnTemplateLocBrowse.on_click = [this] { btnTemplateLocBrowse_Click(); };
+    btnSaveLocBrowse.on_click = [this] { btnSaveLocBrowse_Click(); };
 }
 
 void frmSettings::ConnectInputs() {
     ConnectDate(cbTargetField, txtTargetDate);
     ConnectDate(cbContractField, txtContractDate);
-    cbProgressType.on_click = [this] {
-        ckPercCompText.SetVisible(cbProgressType.Text() != kStatusDate);
-    };
-    cbEmptyField.on_click = [this] {
-        RefuseSameField(cbEmptyField, cbMSIDField,
-                        "The empty text field specified within your project file cannot be the "
-                        "same as the field used to identifying the major events");
-    };
-    cbMSIDField.on_click = [this] {
-        RefuseSameField(cbMSIDField, cbEmptyField,
-                        "The text field used to identify the major events cannot be the same as "
-                        "the empty field specified within your project file");
-    };
+    cbProgressType.on_click = [this] { cbProgressType_Click(); };
+    cbEmptyField.on_click = [this] { cbEmptyField_Click(); };
+    cbMSIDField.on_click = [this] { cbMSIDField_Click(); };
 
     // These four hold for the next run even when the window is closed without saving.
     Settings& variables = context_.settings.variables;
@@ -101,6 +82,22 @@ void frmSettings::ConnectDate(ComboBox& field, TextBox& date) {
         if (const auto day = regional.ParseDate(date.Text()))
             date.SetText(regional.ShortDate(*day));
     };
+}
+
+void frmSettings::cbProgressType_Click() {
+    ckPercCompText.SetVisible(cbProgressType.Text() != kStatusDate);
+}
+
+void frmSettings::cbEmptyField_Click() {
+    RefuseSameField(cbEmptyField, cbMSIDField,
+                    "The empty text field specified within your project file cannot be the same "
+                    "as the field used to identifying the major events");
+}
+
+void frmSettings::cbMSIDField_Click() {
+    RefuseSameField(cbMSIDField, cbEmptyField,
+                    "The text field used to identify the major events cannot be the same as the "
+                    "empty field specified within your project file");
 }
 
 void frmSettings::RefuseSameField(ComboBox& chosen, const ComboBox& other,
@@ -250,9 +247,23 @@ void frmSettings::Tell(const Refusal& refusal) {
     }
 }
 
+void frmSettings::btnTemplateLocBrowse_Click() {
+    Browse(fldTemplateLocation,
+           "Choose the folder that conatins the Milestones Professional Template files (.MTP):");
+}
+
+void frmSettings::btnSaveLocBrowse_Click() {
+    Browse(fldSaveLoc, "Choose the folder that to save the charts to:");
+}
+
 void frmSettings::Browse(TextBox& folder, std::string_view prompt) const {
     const std::string chosen = context_.windowing.BrowseForFolder(prompt, folder.Text());
     if (!chosen.empty()) folder.SetText(chosen);
+}
+
+void frmSettings::mnuSaveProfile_Click() {
+    ShowDialog<frmSaveProfileAs>(context_);
+    Close();
 }
 
 void frmSettings::mnuDelete_Click() {
@@ -267,7 +278,7 @@ void frmSettings::mnuDelete_Click() {
     settings.CurrentProfile().Delete();
     settings.GetValues();
     Form_Load();
-    const bool remains = context_.registry.HasKey(SectionKey(ProfileSection(name)));
+    const bool remains = context_.registry.KeyExists(SectionKey(ProfileSection(name)));
     context_.feedback.ShowMessage(
         remains ? "The profile could not be removed from the registry" : "Profile deleted",
         WordWrap::Off);

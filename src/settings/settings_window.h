@@ -34,6 +34,9 @@ private:
     void ConnectCommands();
     void ConnectInputs();
     void ConnectDate(ComboBox& field, TextBox& date);
+    void cbProgressType_Click();
+    void cbEmptyField_Click();
+    void cbMSIDField_Click();
     void RefuseSameField(ComboBox& chosen, const ComboBox& other, std::string_view message);
     void ShowCustomCols(bool show);
 
@@ -48,7 +51,10 @@ private:
     ProfileValues Entered(ProfileValues values) const;
     void btnSaveSettings_Click();
     void Tell(const Refusal& refusal);
+    void btnTemplateLocBrowse_Click();
+    void btnSaveLocBrowse_Click();
     void Browse(TextBox& folder, std::string_view prompt) const;
+    void mnuSaveProfile_Click();
     void mnuDelete_Click();
     bool DeleteProfileListFile(std::string_view profile_name) const;
 

@@ -240,49 +240,61 @@ void frmMain::SetRunning(bool running) {
 
 void frmMain::ConnectMenus() {
     mnuExit.on_click = [this] { Close(); };
-    mnuSettings.on_click = [this] {
-        const Platform& platform = shell_.platform;
-        frmSettings window({shell_.settings, shell_.project, platform.registry, platform.files,
-                            platform.regional, platform.windowing, shell_.feedback});
-        shell_.feedback.ShowFormCentered(window);
-        Populate_Template_Options();
-    };
-    mnuListMgmt.on_click = [this] {
-        const Platform& platform = shell_.platform;
-        frmListMgmt window({platform.files, platform.registry, platform.regional,
-                            platform.windowing, shell_.feedback, shell_.project, shell_.settings});
-        shell_.feedback.ShowFormCentered(window);
-        Populate_cbLists();
-    };
-    mnuExport.on_click = [this] {
-        const Platform& platform = shell_.platform;
-        frmExport window({platform.automation, platform.registry, platform.files, platform.regional,
-                          platform.desktop, platform.windowing, shell_.feedback, shell_.settings});
-        shell_.feedback.ShowFormCentered(window);
-    };
-    mnuDocumentation.on_click = [this] {
-        const Platform& platform = shell_.platform;
-        platform.desktop.ShowHelp(platform.files.ModuleFolder() + "\\Keldrinv2016.chm");
-    };
-    mnuCkSchedule.on_click = [this] {
-        const Platform& platform = shell_.platform;
-        frmCheckSchedule window(
-            {platform.regional, platform.windowing, shell_.feedback, shell_.project});
-        shell_.feedback.ShowFormCentered(window);
-    };
+    mnuSettings.on_click = [this] { mnuSettings_Click(); };
+    mnuListMgmt.on_click = [this] { mnuListMgmt_Click(); };
+    mnuExport.on_click = [this] { mnuExport_Click(); };
+    mnuDocumentation.on_click = [this] { mnuDocumentation_Click(); };
+    mnuCkSchedule.on_click = [this] { mnuCkSchedule_Click(); };
     mnuUpdate.on_click = [this] { mnuUpdate_Click(); };
-    mnuAbout.on_click = [this] {
-        frmAbout about(shell_.platform, shell_.feedback);
-        shell_.feedback.ShowFormCentered(about);
-    };
+    mnuAbout.on_click = [this] { mnuAbout_Click(); };
 }
 
-void frmMain::mnuUpdate_Click() {
+void frmMain::mnuSettings_Click() {
+    const Platform& platform = shell_.platform;
+    frmSettings window({shell_.settings, shell_.project, platform.registry, platform.files,
+                        platform.regional, platform.windowing, shell_.feedback});
+    shell_.feedback.ShowFormCentered(window);
+    Populate_Template_Options();
+}
+
+void frmMain::mnuListMgmt_Click() {
+    const Platform& platform = shell_.platform;
+    frmListMgmt window({platform.files, platform.registry, platform.regional, platform.windowing,
+                        shell_.feedback, shell_.project, shell_.settings});
+    shell_.feedback.ShowFormCentered(window);
+    Populate_cbLists();
+}
+
+void frmMain::mnuExport_Click() const {
+    const Platform& platform = shell_.platform;
+    frmExport window({platform.automation, platform.registry, platform.files, platform.regional,
+                      platform.desktop, platform.windowing, shell_.feedback, shell_.settings});
+    shell_.feedback.ShowFormCentered(window);
+}
+
+void frmMain::mnuDocumentation_Click() const {
+    const Platform& platform = shell_.platform;
+    platform.desktop.ShowHelp(platform.files.ModuleFolder() + "\\Keldrinv2016.chm");
+}
+
+void frmMain::mnuCkSchedule_Click() const {
+    const Platform& platform = shell_.platform;
+    frmCheckSchedule window(
+        {platform.regional, platform.windowing, shell_.feedback, shell_.project});
+    shell_.feedback.ShowFormCentered(window);
+}
+
+void frmMain::mnuUpdate_Click() const {
     if (shell_.feedback.Confirm("An update for your product is available for download.\r\n\r\n"
                                 "Would you like to go there now?",
                                 WordWrap::Off)) {
         shell_.platform.desktop.OpenAddress(UpdatePageAddress(UpdateInfo));
     }
+}
+
+void frmMain::mnuAbout_Click() const {
+    frmAbout about(shell_.platform, shell_.feedback);
+    shell_.feedback.ShowFormCentered(about);
 }
 
 }  // namespace keldrin

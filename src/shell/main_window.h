@@ -34,7 +34,13 @@ private:
     void SetRunning(bool running);
 
     void ConnectMenus();
-    void mnuUpdate_Click();
+    void mnuSettings_Click();
+    void mnuListMgmt_Click();
+    void mnuExport_Click() const;
+    void mnuDocumentation_Click() const;
+    void mnuCkSchedule_Click() const;
+    void mnuUpdate_Click() const;
+    void mnuAbout_Click() const;
 
     MenuItem mnuFile{*this, "mnuFile", "&File"};
     MenuItem mnuExit{mnuFile, "mnuExit", "E&xit", 'X'};
@@ -49,17 +55,17 @@ private:
     MenuItem mnuUpdate{mnuHelp, "mnuUpdate", "&Download Update", 'D', "Get Update"};
     MenuItem mnuAbout{mnuHelp, "mnuAbout", "&About", 'A', "About"};
 
-    Label lblProfile{*this, "lblProfile", {240, 240, 1380, 240}, "Settings Profile:"};
+    Label lblProfile{*this, "Label3(0)", {240, 240, 1380, 240}, "Settings Profile:"};
     ComboBox cbProfile{*this, "cbProfile", {1680, 180, 3480, 315}};
     Label lblEventType{*this, "lblEventType", {240, 720, 1380, 240}, "Event Field"};
     ComboBox cbEventType{*this, "cbEventType", {1680, 660, 3480, 315}};
-    Label lblEvent{*this, "lblEvent", {240, 1140, 1380, 240}, "Event"};
+    Label lblEvent{*this, "Label3(1)", {240, 1140, 1380, 240}, "Event"};
     TextBox fldMilestoneID{*this, "fldMilestoneID", {1680, 1080, 3480, 315}};
     Label lblList{*this, "lblList", {240, 1560, 1380, 240}, "Keldrin List:"};
     ComboBox cbLists{*this, "cbLists", {1680, 1500, 3480, 315}};
-    Label lblTemplate{*this, "lblTemplate", {240, 1980, 1380, 240}, "Template"};
+    Label lblTemplate{*this, "Label3(2)", {240, 1980, 1380, 240}, "Template"};
     ComboBox cbTemplate{*this, "cbTemplate", {1680, 1920, 3480, 315}};
-    Label lblPaths{*this, "lblPaths", {240, 2400, 1380, 240}, "Paths"};
+    Label lblPaths{*this, "Label3(3)", {240, 2400, 1380, 240}, "Paths"};
     ComboBox cbPaths{*this, "cbPaths", {1680, 2340, 840, 315}};
     Label lblUDTargetDate{
         *this, "lblUDTargetDate", {240, 2910, 1380, 240}, "Target Date", {.hidden = true}};

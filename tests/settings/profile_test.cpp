@@ -19,7 +19,7 @@ TEST_F(ProfileTest, ANewUserGetsTheDefaultsAndNothingIsWritten) {
     EXPECT_EQ(profile.cbDefaultPaths, "5");
     EXPECT_EQ(profile.txtLinesPerPage, "0");
     EXPECT_EQ(profile.cbEventType, "Settings Default");
-    EXPECT_FALSE(registry.HasKey({Hive::CurrentUser, "Software"}));
+    EXPECT_FALSE(registry.KeyExists({Hive::CurrentUser, "Software"}));
 }
 
 TEST_F(ProfileTest, EveryValueSurvivesBeingLoadedAndSavedUnderAnotherName) {

@@ -50,7 +50,7 @@ TEST_F(RegistryTest, TheNewestOlderGenerationIsTakenOverOnce) {
         return GetRegString(registry, "Options", "DefaultProfile", "none");
     };
     EXPECT_EQ(default_profile(), "none");
-    EXPECT_FALSE(registry.HasKey(Key("")));
+    EXPECT_FALSE(registry.KeyExists(Key("")));
 
     Put("2011\\Options", {"DefaultProfile", ValueType::Text, "Oldest"});
     const MemoryRegistry before = registry;
@@ -88,7 +88,7 @@ TEST_F(RegistryTest, AProfileWithBlanksAroundItsNameKeepsItsValuesAndOverwritesN
         Put("2013\\Profiles\\" + name, {"was", ValueType::Text, "<" + name + ">"});
     }
     MigrateSettings(registry, windowing);
-    EXPECT_THAT(registry.SubKeys(Key("\\Profiles")), UnorderedElementsAre("A", "B"));
+    EXPECT_THAT(registry.GetSubKeyNames(Key("\\Profiles")), UnorderedElementsAre("A", "B"));
     EXPECT_EQ(GetRegString(registry, "Profiles\\A", "was", ""), "< A >");
     EXPECT_EQ(GetRegString(registry, "Profiles\\B", "was", ""), "<B>");
 }

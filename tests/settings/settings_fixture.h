@@ -50,7 +50,9 @@ protected:
         SaveRegString(registry, "Options", "DefaultProfile", profile);
     }
     std::string Default() const { return GetRegString(registry, "Options", "DefaultProfile", ""); }
-    std::vector<std::string> Profiles() const { return registry.SubKeys(SectionKey("Profiles")); }
+    std::vector<std::string> Profiles() const {
+        return registry.GetSubKeyNames(SectionKey("Profiles"));
+    }
 
     standin::ProjectHost host{files, regional};
     ProjectLink project{automation};

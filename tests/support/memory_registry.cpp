@@ -15,7 +15,7 @@ std::string IdOf(const RegistryKey& key) {
 
 }  // namespace
 
-bool MemoryRegistry::HasKey(const RegistryKey& key) const {
+bool MemoryRegistry::KeyExists(const RegistryKey& key) const {
     return keys_.contains(IdOf(key));
 }
 
@@ -29,12 +29,12 @@ std::optional<RegistryValue> MemoryRegistry::Read(const RegistryKey& key,
 
 std::vector<RegistryValue> MemoryRegistry::Values(const RegistryKey& key) const {
     std::vector<RegistryValue> values;
-    if (!HasKey(key)) return values;
+    if (!KeyExists(key)) return values;
     for (const auto& [name, value] : keys_.at(IdOf(key)).values) values.push_back(value);
     return values;
 }
 
-std::vector<std::string> MemoryRegistry::SubKeys(const RegistryKey& key) const {
+std::vector<std::string> MemoryRegistry::GetSubKeyNames(const RegistryKey& key) const {
     std::vector<std::string> names;
     for (const auto& [id, candidate] : keys_) {
         if (candidate.parent == IdOf(key)) names.push_back(candidate.name);
@@ -60,13 +60,13 @@ bool MemoryRegistry::Write(const RegistryKey& key, const RegistryValue& value) {
 }
 
 bool MemoryRegistry::DeleteValue(const RegistryKey& key, std::string_view name) {
-    if (!read_only && HasKey(key)) keys_.at(IdOf(key)).values.erase(AsciiLower(name));
+    if (!read_only && KeyExists(key)) keys_.at(IdOf(key)).values.erase(AsciiLower(name));
     return !Read(key, name);
 }
 
 bool MemoryRegistry::DeleteKey(const RegistryKey& key) {
-    if (!read_only && SubKeys(key).empty()) keys_.erase(IdOf(key));
-    return !HasKey(key);
+    if (!read_only && GetSubKeyNames(key).empty()) keys_.erase(IdOf(key));
+    return !KeyExists(key);
 }
 
 }  // namespace keldrin::test

@@ -12,10 +12,10 @@ class MemoryRegistry : public Registry {
 public:
     bool read_only = false;
 
-    bool HasKey(const RegistryKey& key) const override;
+    bool KeyExists(const RegistryKey& key) const override;
     std::optional<RegistryValue> Read(const RegistryKey& key, std::string_view name) const override;
     std::vector<RegistryValue> Values(const RegistryKey& key) const override;
-    std::vector<std::string> SubKeys(const RegistryKey& key) const override;
+    std::vector<std::string> GetSubKeyNames(const RegistryKey& key) const override;
     bool CreateKey(const RegistryKey& key) override;
     bool Write(const RegistryKey& key, const RegistryValue& value) override;
     bool DeleteValue(const RegistryKey& key, std::string_view name) override;

@@ -28,7 +28,8 @@ TEST(Registry, KeepsValuesOfEveryTypeAndSizeExactly) {
     EXPECT_THAT(registry.Values(key), UnorderedElementsAreArray(values));
     EXPECT_EQ(registry.Read(key, "üBERSICHT")->data, "Ω 計画 🗓");
     EXPECT_FALSE(registry.Read(key, "missing"));
-    EXPECT_THAT(registry.SubKeys({Hive::CurrentUser, R"(Software\Values)"}), ElementsAre("計画"));
+    EXPECT_THAT(registry.GetSubKeyNames({Hive::CurrentUser, R"(Software\Values)"}),
+                ElementsAre("計画"));
 }
 
 TEST(Registry, SaysWhatItCouldNotDo) {
@@ -36,7 +37,7 @@ TEST(Registry, SaysWhatItCouldNotDo) {
     const RegistryKey parent{Hive::CurrentUser, R"(Software\Parent)"};
     const RegistryKey child{Hive::CurrentUser, R"(Software\Parent\Child)"};
     EXPECT_THAT(registry.Values(parent), IsEmpty());
-    EXPECT_THAT(registry.SubKeys(parent), IsEmpty());
+    EXPECT_THAT(registry.GetSubKeyNames(parent), IsEmpty());
     EXPECT_FALSE(registry.Write({Hive::CurrentUser, "Software\\" + std::string(300, 'k')}, {}));
     ASSERT_TRUE(registry.Write(child, {.name = "name"}));
 
@@ -49,7 +50,7 @@ TEST(Registry, SaysWhatItCouldNotDo) {
     EXPECT_TRUE(registry.DeleteValue(child, "name"));
     EXPECT_TRUE(registry.DeleteKey(child));
     EXPECT_TRUE(registry.DeleteKey(parent));
-    EXPECT_FALSE(registry.HasKey(parent));
+    EXPECT_FALSE(registry.KeyExists(parent));
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST(Dll, UnloadsWithItsLastObjectAndLetsGoOfWhatItHeld) {
 }
 
 void CollectKeys(const std::string& path, std::set<std::string>& paths) {
-    for (const std::string& name : Win32Registry().SubKeys({Hive::LocalMachine, path})) {
+    for (const std::string& name : Win32Registry().GetSubKeyNames({Hive::LocalMachine, path})) {
         CollectKeys(*paths.insert(path + "\\" + name).first, paths);
     }
 }

@@ -85,7 +85,7 @@ std::vector<std::wstring> NamesIn(HKEY key, Enumerate enumerate) {
 
 }  // namespace
 
-bool Win32Registry::HasKey(const RegistryKey& key) const {
+bool Win32Registry::KeyExists(const RegistryKey& key) const {
     return Open(key, KEY_READ) != nullptr;
 }
 
@@ -104,7 +104,7 @@ std::vector<RegistryValue> Win32Registry::Values(const RegistryKey& key) const {
     return values;
 }
 
-std::vector<std::string> Win32Registry::SubKeys(const RegistryKey& key) const {
+std::vector<std::string> Win32Registry::GetSubKeyNames(const RegistryKey& key) const {
     std::vector<std::string> names;
     for (const std::wstring& name : NamesIn(Open(key, KEY_READ).get(), RegEnumKeyExW)) {
         names.push_back(Narrow(name));
@@ -134,7 +134,7 @@ bool Win32Registry::DeleteValue(const RegistryKey& key, std::string_view name) {
 
 bool Win32Registry::DeleteKey(const RegistryKey& key) {
     if (IsAddressable(key)) RegDeleteKeyW(RootOf(key.hive), Widen(key.path).c_str());
-    return !HasKey(key);
+    return !KeyExists(key);
 }
 
 }  // namespace keldrin

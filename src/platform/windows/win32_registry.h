@@ -7,10 +7,10 @@ namespace keldrin {
 
 class Win32Registry final : public Registry {
 public:
-    bool HasKey(const RegistryKey& key) const override;
+    bool KeyExists(const RegistryKey& key) const override;
     std::optional<RegistryValue> Read(const RegistryKey& key, std::string_view name) const override;
     std::vector<RegistryValue> Values(const RegistryKey& key) const override;
-    std::vector<std::string> SubKeys(const RegistryKey& key) const override;
+    std::vector<std::string> GetSubKeyNames(const RegistryKey& key) const override;
 
     [[nodiscard]] bool CreateKey(const RegistryKey& key) override;
     [[nodiscard]] bool Write(const RegistryKey& key, const RegistryValue& value) override;
