@@ -54,8 +54,10 @@ frmExport::frmExport(const ExportServices& services)
     LstResults.on_column_click = [this](std::size_t column) { LstResults_ColumnClick(column); };
     btnRemove.on_click = [this] { btnRemove_Click(); };
     btnExport.on_click = [this] { btnExport_Click(); };
-    can_close = [this] { return !WaitsForExport([this] { Close(); }); };
-    on_unload = [this] { search_.Stop(); };
+    can_close = [this] {
+        search_.Stop();
+        return !WaitsForExport([this] { Close(); });
+    };
     Form_Load();
 }
 

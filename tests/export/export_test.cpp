@@ -221,6 +221,24 @@ TEST_F(ChartExportTest, ASecondExportAndClosingWaitForTheRunningOne) {
     EXPECT_THAT(Pages(), ElementsAre("c1"));
 }
 
+TEST_F(ChartExportTest, ClosingStopsASearchThatHoldsUpAnExport) {
+    InWindow([&](const User& user) {
+        FindAndSelect(user, {0});
+        int yields = 0;
+        windowing.on_do_events = [&] {
+            if (++yields == 1) {
+                user.Click("cmdFind");
+            } else if (yields == 2) {
+                user.CloseWindow();
+            }
+        };
+        user.Click("btnExport");
+        EXPECT_EQ(yields, 2);
+        EXPECT_FALSE(user.form.IsOpen());
+    });
+    EXPECT_THAT(Pages(), ElementsAre("a1", "a2"));
+}
+
 TEST_F(ChartExportTest, TheRowsFoundSoFarCanBeExportedDuringASearch) {
     files.AddFile(R"(C:\Charts\Tail\d.mlf)");
     InWindow([&](const User& user) {
