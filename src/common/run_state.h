@@ -1,5 +1,5 @@
-// Where the run stands, for the status line, the error dialog and whoever must stop it. The values
-// outlast a run until the next one sets them.
+// Where the run stands, for the status line, the error dialog and whoever must stop it. All but the
+// count outlast a run until the next one sets them.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "settings/current_settings.h"
 
+#include <utility>
 #include <vector>
 
 #include "settings/registry_values.h"
@@ -43,6 +44,12 @@ ProfileData& CurrentSettings::CurrentProfile() {
     return *profile_;
 }
 
+void CurrentSettings::SwitchProfile(std::string_view name) {
+    ProfileData next = CurrentProfile();
+    next.SetProfileName(name);
+    profile_.emplace(std::move(next));
+}
+
 void CurrentSettings::GetValues() {
     Guarded(feedback_, {"GetValues", kModuleMain}, [&] {
         variables = VariablesOf(CurrentProfile());
@@ -52,16 +59,16 @@ void CurrentSettings::GetValues() {
 
 void CurrentSettings::LoadProfiles(ComboBox& cbProfile) {
     Guarded(feedback_, {"LoadProfiles", "Global"}, [&] {
-        CurrentProfileName = CurrentProfile().ProfileName();
+        const std::string current = CurrentProfileName();
         cbProfile.Clear();
         const std::vector<std::string> stored =
             services_.registry.GetSubKeyNames(SectionKey(kProfilesSection));
         for (const std::string& name : stored) cbProfile.Add(name);
         if (stored.empty()) {
-            cbProfile.Add(CurrentProfileName);
+            cbProfile.Add(current);
             CurrentProfile().Save();
         }
-        cbProfile.SelectText(CurrentProfileName);
+        cbProfile.SelectText(current);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/feedback.h"
 #include "platform/controls.h"
@@ -21,6 +22,10 @@ public:
 
     // Loads the default profile on first use, and throws when that fails.
     ProfileData& CurrentProfile();
+    const std::string& CurrentProfileName() { return CurrentProfile().ProfileName(); }
+    // Makes the named profile current. When it cannot be loaded this throws and the current one
+    // stays whole, since a mix of the two would be saved over the stored values.
+    void SwitchProfile(std::string_view name);
 
     // Copies the current profile into `variables`, then raises on_values. Reports its own errors.
     void GetValues();
@@ -30,8 +35,6 @@ public:
     void LoadProfiles(ComboBox& cbProfile);
 
     Settings variables;
-    // The current profile's name as the windows know it.
-    std::string CurrentProfileName;
     // Lets the main window lay out its date boxes for the new values.
     std::function<void()> on_values;
 

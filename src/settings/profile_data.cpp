@@ -156,8 +156,8 @@ private:
         id = ReadInteger<std::int32_t>(name);
 
         const std::string& field = values.*constant.field;
-        if (id != 0 || field.empty() || field == kUserDefinedDate) return;
-        if (!services_.project.IsHeld()) return;
+        const bool names_a_field = !field.empty() && field != kUserDefinedDate && field != kFailure;
+        if (id != 0 || !names_a_field || !services_.project.IsHeld()) return;
         id = services_.project.App().FieldNameToFieldConstant(field);
         Write(name, id);
     }

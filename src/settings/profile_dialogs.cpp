@@ -24,7 +24,6 @@ void frmSaveProfileAs::bntOK_Click() {
         profile.SaveAs(old_name, /*save_now=*/false);
         context_.feedback.ShowMessage(kSettingsNotSaved, WordWrap::Off);
     } else {
-        context_.settings.CurrentProfileName = name;
         Close();
     }
 }
@@ -40,11 +39,8 @@ void frmChooseProfile::bntOK_Click() {
     // Nothing is selected at first when the current profile has never been saved.
     if (cbProfile.SelectedIndex() != ComboBox::kNone) {
         CurrentSettings& settings = context_.settings;
-        ProfileData& profile = settings.CurrentProfile();
-        if (!MayLeave(profile)) return;
-
-        profile.SetProfileName(cbProfile.Text());
-        settings.CurrentProfileName = profile.ProfileName();
+        if (!MayLeave(settings.CurrentProfile())) return;
+        settings.SwitchProfile(cbProfile.Text());
         settings.GetValues();
     }
     Close();

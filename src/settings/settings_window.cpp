@@ -130,7 +130,7 @@ void frmSettings::Form_Load() {
 }
 
 void frmSettings::Form_Activate() {
-    if (txtProfile.Text() == context_.settings.CurrentProfile().ProfileName()) return;
+    if (txtProfile.Text() == context_.settings.CurrentProfileName()) return;
     context_.settings.GetValues();
     Form_Load();
 }
@@ -268,7 +268,7 @@ void frmSettings::mnuSaveProfile_Click() {
 
 void frmSettings::mnuDelete_Click() {
     CurrentSettings& settings = context_.settings;
-    const std::string name = settings.CurrentProfile().ProfileName();
+    const std::string name = settings.CurrentProfileName();
     if (IsDefaultProfile(name)) {
         context_.feedback.ShowMessage(kCannotDeleteDefault, WordWrap::Off);
         return;

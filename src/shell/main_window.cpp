@@ -174,7 +174,7 @@ void frmMain::Populate_Template_Options() {
 void frmMain::Populate_cbLists() {
     Guarded(shell_.feedback, {"Populate_cbLists", kOwner}, [&] {
         const Platform& platform = shell_.platform;
-        const std::string profile = shell_.settings.CurrentProfile().ProfileName();
+        const std::string profile = shell_.settings.CurrentProfileName();
         Lists.clear();
         cbLists.Clear();
         cbLists.Select(cbLists.Add(kNoList));
@@ -195,10 +195,8 @@ void frmMain::cbLists_Click() {
 }
 
 void frmMain::cbProfile_Click() {
-    CurrentSettings& settings = shell_.settings;
-    settings.CurrentProfileName = cbProfile.Text();
-    if (settings.CurrentProfileName == settings.CurrentProfile().ProfileName()) return;
-    settings.CurrentProfile().SetProfileName(settings.CurrentProfileName);
+    if (cbProfile.Text() == shell_.settings.CurrentProfileName()) return;
+    shell_.settings.SwitchProfile(cbProfile.Text());
     Form_Load();
 }
 

@@ -30,21 +30,21 @@ public:
         Attempt([&] { app_.SetDisplayAlerts(true); });
         Attempt([&] { app_.SelectBeginning(); });
         shell_.feedback.SetStatus("");
+        // Later status texts must not carry this run's place in its list.
+        shell_.run.RunCount = 0;
         return end;
     }
 
 private:
     void PrepareProject() {
-        // The first status text must not carry the previous run's place in its list.
-        shell_.run.RunCount = 0;
         Attempt([&] { app_.SetDisplayStatusBar(true); });
         shell_.feedback.SetStatus("Validating entry....Standby");
         app_.SetDisplayAlerts(false);
         app_.SetScreenUpdating(false);
         ResetView(app_);
         saved_.SavedTableName = app_.ActiveProject().CurrentTable();
-        SaveLastListSelected(shell_.platform.registry,
-                             shell_.settings.CurrentProfile().ProfileName(), choices_.cbLists);
+        SaveLastListSelected(shell_.platform.registry, shell_.settings.CurrentProfileName(),
+                             choices_.cbLists);
     }
 
     // Empty after a refusal.

@@ -137,7 +137,6 @@ TEST_F(ProfileTest, LoadProfilesStoresTheFirstProfileOnly) {
     settings.LoadProfiles(list);
     EXPECT_THAT(User(form).Entries("cbProfile"), ElementsAre("Default Profile"));
     EXPECT_EQ(list.Text(), "");
-    EXPECT_EQ(settings.CurrentProfileName, "Unsaved");
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ TEST_F(Runs, AListSkipsWhatItCannotAnalyseAndPreparesBeforeTheFirstThatItCan) {
     ExpectProjectAsBefore();
 }
 
+TEST_F(Runs, StatusTextsAfterAListRunCarryNoPlaceInTheList) {
+    RunList({"Gates", "UID", "30,50"});
+    std::vector<std::string> texts;
+    platform.windowing.When("frmCheckSchedule", [](const User& user) { user.Click("bntRun"); });
+    Work([&](const User& user) {
+        platform.windowing.on_do_events = [&] { texts.push_back(user.Text("StatusBar")); };
+        user.Click("mnuCkSchedule");
+    });
+    EXPECT_THAT(texts.at(0), StartsWith("Checking Task 2 of 10"));
+}
+
 TEST_F(Runs, AFilterThatShowsOneTaskRunsAsASingleEvent) {
     app.DefineFilter("Last", {{"Text1", "equals", "CDR"}});
     RunList({"Gates", "FILTER", "Last"});

@@ -1,5 +1,8 @@
 // From Show to a main window that is ready for a run.
+#include <utility>
+
 #include "settings/list_location.h"
+#include "settings/registry_values.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace keldrin::test {
@@ -112,6 +115,38 @@ TEST_F(StartUp, AnotherProfileBringsItsListsAndItsDateBoxes) {
         EXPECT_THAT(user.Entries("cbLists"), ElementsAre("Not Applicable"));
         EXPECT_TRUE(user.CanUse("fldMilestoneID"));
     });
+}
+
+TEST_F(StartUp, AProfileThatCannotBeLoadedLeavesTheCurrentOneWhole) {
+    Store("fldSaveLoc", "D:\\Theirs", "Damaged");
+    Store("optMD", "yes", "Damaged");
+    const auto stored = platform.registry.Values(SectionKey(ProfileSection("Damaged")));
+    platform.windowing.When("frmChooseProfile", [](const User& dialog) {
+        dialog.Choose("cbProfile", "Damaged");
+        dialog.Click("bntOK");
+    });
+    platform.windowing.When("frmSettings", [](const User& user) {
+        user.Click("cmdChangeProfile");
+        EXPECT_EQ(user.Text("txtProfile"), "Default Profile");
+        EXPECT_EQ(user.Text("fldSaveLoc"), "C:\\Charts");
+        user.Click("btnSaveSettings");
+    });
+
+    Work([](const User& user) {
+        user.Choose("cbProfile", "Damaged");
+        EXPECT_EQ(user.Text("cbProfile"), "Default Profile");
+        user.Click("mnuSettings");
+    });
+    EXPECT_EQ(std::exchange(errors, {}).size(), 2U);
+    EXPECT_EQ(platform.registry.Values(SectionKey(ProfileSection("Damaged"))), stored);
+}
+
+TEST_F(StartUp, OptionalFieldsThatAnOlderGenerationStoredAsFailureCountAsNone) {
+    for (const char* name : {"cbAppendField", "cbContractField", "cbDescPrependField"}) {
+        Store(name, "Failure");
+    }
+    RunEvent("PDR");
+    EXPECT_THAT(MasterCharts(), ElementsAre("PDR Master.mlf"));
 }
 
 using Identify = ShellFixture;
