@@ -25,7 +25,7 @@ void HeldLists::Load(std::string_view profile_name) {
     CurProfile = profile_name;
     ProfileLists = GatherListData();
     CurListIndex = 0;
-    settled_.clear();
+    left_blank_.reset();
 }
 
 std::optional<std::size_t> HeldLists::IndexOf(std::string_view name) const {
@@ -44,13 +44,47 @@ bool HeldLists::CheckForListChanges() const {
     return !ProfileLists.empty() && GatherListData() != ProfileLists;
 }
 
+bool HeldLists::NeedsExitPrompt() const {
+    const std::vector<ListInfo> stored = GatherListData();
+    return stored.empty() || WithoutBlanking(stored) != stored;
+}
+
+bool HeldLists::Save() {
+    if (!ExportList(ProfileLists)) return false;
+    left_blank_.reset();
+    return true;
+}
+
 bool HeldLists::DeleteShown() {
     std::vector<ListInfo> lists = ProfileLists;
     lists.at(CurListIndex).ListName = kDeleted;
     if (!ExportList(lists)) return false;
     ProfileLists = Offered(std::move(lists));
     CurListIndex = 0;
+    left_blank_.reset();
     return true;
+}
+
+bool HeldLists::SaveOthers() {
+    if (!left_blank_) return true;
+    const std::vector<ListInfo> stored = GatherListData();
+    if (stored.empty()) return false;
+    const std::vector<ListInfo> lists = WithoutBlanking(stored);
+    return lists == stored || ExportList(lists);
+}
+
+// New lists are appended and a deletion is written at once, so a list has its stored one's index.
+std::vector<ListInfo> HeldLists::WithoutBlanking(const std::vector<ListInfo>& stored) const {
+    std::vector<ListInfo> lists = ProfileLists;
+    if (!left_blank_) return lists;
+    ListInfo& list = lists.at(*left_blank_);
+    if (IsFilterList(list) || !list.ListData.empty()) return lists;
+    if (*left_blank_ < stored.size()) {
+        list = stored[*left_blank_];
+    } else {
+        lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(*left_blank_));
+    }
+    return lists;
 }
 
 std::vector<ListInfo> HeldLists::GatherListData() const {

@@ -41,16 +41,20 @@ public:
 
     // Whether the lists differ from the file as it is now, or that cannot be told.
     bool CheckForListChanges() const;
-    // The user has had the last word on the lists as they stand; any later edit undoes that.
-    void SkipExitPrompt() { settled_ = ProfileLists; }
-    bool NeedsExitPrompt() const { return settled_ != ProfileLists && CheckForListChanges(); }
+    // The user wants the shown list, which is blank, neither saved nor deleted. For as long as it
+    // stays blank, that is no change to ask about on leaving.
+    void SkipExitPrompt() { left_blank_ = CurListIndex; }
+    bool NeedsExitPrompt() const;
 
     // Both write every list, pending changes included, and change nothing when that fails.
-    [[nodiscard]] bool Save() { return ExportList(ProfileLists); }
+    [[nodiscard]] bool Save();
     [[nodiscard]] bool DeleteShown();
+    // Writes what is pending beside a list that was left blank, which stays as it is stored.
+    [[nodiscard]] bool SaveOthers();
 
 private:
     std::vector<ListInfo> GatherListData() const;
+    std::vector<ListInfo> WithoutBlanking(const std::vector<ListInfo>& stored) const;
     bool ExportList(const std::vector<ListInfo>& lists);
 
     Files& files_;
@@ -59,7 +63,7 @@ private:
     std::string CurProfile;
     std::vector<ListInfo> ProfileLists;
     std::size_t CurListIndex = 0;
-    std::vector<ListInfo> settled_;
+    std::optional<std::size_t> left_blank_;
 };
 
 }  // namespace keldrin

@@ -90,7 +90,7 @@ void frmListMgmt::Form_Load() {
     ShowMode();
     context_.settings.LoadProfiles(cbProfile);
     // The active profile is not among the stored ones until it has been saved.
-    const std::string& profile = context_.settings.CurrentProfile().ProfileName();
+    const std::string& profile = context_.settings.CurrentProfileName();
     if (!cbProfile.SelectText(profile)) cbProfile.Select(cbProfile.Add(profile));
 
     lists_.Load(profile);
@@ -254,23 +254,29 @@ bool frmListMgmt::SaveList() {
         TakeShownData();
         return lists_.Save();
     }
-    if (Confirm("Saving a blank list will delete it. Do you want to delete this list?",
-                Icon::None)) {
-        if (!lists_.DeleteShown()) return false;
-        LoadListData(0);
+    if (!Confirm("Saving a blank list will delete it. Do you want to delete this list?",
+                 Icon::None)) {
+        lists_.SkipExitPrompt();
+        return true;
     }
-    lists_.SkipExitPrompt();
+    if (!lists_.DeleteShown()) return false;
+    LoadListData(0);
     return true;
 }
 
-bool frmListMgmt::OfferToSave(std::string_view question) {
-    return !lists_.CheckForListChanges() || !Confirm(question) || SaveList();
+// The held lists are about to be dropped, and keeping a blank one must not cost the others' edits.
+bool frmListMgmt::SaveForLeaving() {
+    return SaveList() && lists_.SaveOthers();
+}
+
+bool frmListMgmt::WantsToSave(std::string_view question) const {
+    return lists_.CheckForListChanges() && Confirm(question);
 }
 
 bool frmListMgmt::CloseProcess() {
     if (lists_.All().empty()) return true;
     if (lists_.NeedsExitPrompt() && Confirm("Do you want to save your changes before exiting?") &&
-        !SaveList()) {
+        !SaveForLeaving()) {
         return false;
     }
     SaveLastListSelected(context_.registry, lists_.Profile(), lists_.Shown().ListName);
@@ -282,12 +288,12 @@ void frmListMgmt::mnuSave_Click() {
 }
 
 void frmListMgmt::btnSaveList_Click() {
-    if (SaveList()) Close();
+    if (SaveForLeaving()) Close();
 }
 
 void frmListMgmt::mnuNew_Click() {
-    if (!OfferToSave(
-            "You have unsaved changes in your current list. Would you like to save now?")) {
+    if (WantsToSave("You have unsaved changes in your current list. Would you like to save now?") &&
+        !SaveList()) {
         return;
     }
     const std::string name =
@@ -332,18 +338,21 @@ void frmListMgmt::ListSelection() {
     auto chosen = static_cast<std::size_t>(cbLists.SelectedIndex());
     const std::size_t left = lists_.ShownIndex();
     const std::size_t count = lists_.All().size();
-    // When the write fails, the changes are still held and the next question offers them again.
-    std::ignore = OfferToSave("You have unsaved changes for this list [" + lists_.Shown().ListName +
-                              "]. Would you like to save now?");
+    if (WantsToSave("You have unsaved changes for this list [" + lists_.Shown().ListName +
+                    "]. Would you like to save now?")) {
+        // When the write fails, the changes are still held and the next question offers them again.
+        std::ignore = SaveList();
+    }
     // Saving a blank list deletes it, which moves those after it.
     if (lists_.All().size() < count && chosen > left) --chosen;
     LoadListData(chosen);
 }
 
 void frmListMgmt::ProfileSelection() {
-    if (OfferToSave("You currently have unsaved changes you made to the lists for Settings "
-                    "Profile [" +
-                    lists_.Profile() + "]. Do you want to save now?")) {
+    if (!WantsToSave("You currently have unsaved changes you made to the lists for Settings "
+                     "Profile [" +
+                     lists_.Profile() + "]. Do you want to save now?") ||
+        SaveForLeaving()) {
         lists_.Load(cbProfile.Text());
         LoadListData(0);
     } else {

@@ -62,8 +62,9 @@ private:
 
     // Saving and leaving it. These three answer false when the file could not be written.
     [[nodiscard]] bool SaveList();
-    [[nodiscard]] bool OfferToSave(std::string_view question);
+    [[nodiscard]] bool SaveForLeaving();
     [[nodiscard]] bool CloseProcess();
+    bool WantsToSave(std::string_view question) const;
     void mnuSave_Click();
     void btnSaveList_Click();
     void mnuNew_Click();

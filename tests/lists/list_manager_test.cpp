@@ -249,6 +249,37 @@ TEST_F(ListManager, OnlyALaterEditBringsTheExitQuestionBackAfterTheBlankOne) {
     EXPECT_EQ(Stored(), "Dates|FILTER|Key dates\r\nLaunch|UID|123\r\n");
 }
 
+TEST_F(ListManager, KeepingABlankListOnLeavingStillSavesTheOthers) {
+    using enum Answer;
+    const struct {
+        const char* way;
+        std::deque<Answer> answers;
+        ScriptedWindowing::Script leave;
+    } cases[] = {
+        {"exit", {Yes, No}, [](const User& user) { user.Click("mnuExit"); }},
+        {"save and close", {No}, [](const User& user) { user.Click("btnSaveList"); }},
+        {"save, then exit", {No, Yes, No}, [](const User& user) { user.Click("mnuSave"); }},
+        {"other profile", {Yes, No}, [](const User& user) { user.Choose("cbProfile", kOther); }},
+    };
+    for (const auto& each : cases) {
+        for (const bool is_new : {false, true}) {
+            SCOPED_TRACE(each.way);
+            Store(kStored);
+            Open("Dates", [&](const User& user) {
+                user.Choose("cbFilters", "Late");
+                windowing.answers = {No};
+                is_new ? Name(user, "mnuNew", "Fresh") : user.Choose("cbLists", "Launch");
+                user.Click("opUID");
+                user.Click("btnRemoveAll");
+                windowing.answers = each.answers;
+                each.leave(user);
+            });
+            EXPECT_THAT(windowing.answers, IsEmpty());
+            EXPECT_EQ(Stored(), "Dates|FILTER|Late\r\nLaunch|UID|12,15\r\n");
+        }
+    }
+}
+
 TEST_F(ListManager, ShowsTheChosenListAfterDeletingTheBlankOneItLeft) {
     Store("A|UID|12\r\nB|UID|15\r\nC|UID|123\r\n");
     Open("A", [&](const User& user) {
