@@ -130,7 +130,12 @@ std::optional<Date> Document::ReadDate(const Variant& value, bool is_finish) con
 Row Document::AddTask(std::string name) {
     const Row row = plan_.Append(std::move(name));
     view_.RowAppended();
-    Recalculate(row);
+    try {
+        Recalculate(row);
+    } catch (const Error&) {
+        DeleteTask(row);
+        throw;
+    }
     Timing& timing = plan_.TaskAt(row).timing;
     if (options_.calculation == kManual) {
         timing.late_start = timing.start;

@@ -120,6 +120,12 @@ TEST_F(ProjectXml, AFileThatCannotBeUsedLeavesTheOpenProjectAlone) {
     EXPECT_EQ(kept.Name(), "Kept");
 }
 
+TEST_F(ProjectXml, ATaskWhoseFirstDayDoesNotFitIsNotAdded) {
+    OpenText("<Project><MinutesPerDay>2000000000</MinutesPerDay></Project>");
+    EXPECT_THAT([&] { app.ActiveProject().Tasks().Add("New"); }, FailsWith("years 100 and 9999"));
+    EXPECT_THAT(host.GetSchedule().tasks, testing::IsEmpty());
+}
+
 TEST_F(ProjectXml, TheSampleHasFiveDistinctPathsToItsLateEvent) {
     files.AddSourceFile(kPath, "samples/schedule.xml");
     host.OpenFile(kPath);
