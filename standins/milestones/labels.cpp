@@ -1,7 +1,6 @@
 #include "standins/milestones/labels.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/text.h"
 #include "standins/milestones/text_fit.h"
@@ -12,7 +11,9 @@ namespace {
 constexpr int kTextToTheRight = 7;
 
 // What speaks against a place, as a distance from the symbols that would be just as bad.
-constexpr double kCostOfWrongSide = 60;
+constexpr double kCostOfRightSide = 4;
+constexpr double kCostOfWrongSide = 30;
+constexpr double kCostOfOmission = 35;
 constexpr double kCostOfExtraLine = 90;
 constexpr double kCostOfHalfSize = 1500;
 
@@ -45,15 +46,22 @@ struct Labels::Placed {
     Span span;
     Span leader;
     Align align = Align::Left;
+    double cost = 0;
 };
 
-Labels::Labels(const Layout& layout, const Regional& regional, int line)
+struct Labels::Arrangement {
+    std::vector<Placed> labels;
+    double cost = 0;
+};
+
+Labels::Labels(const Layout& layout, const Regional& regional, int line,
+               const std::vector<double>& channels)
     : layout_(layout),
       line_(line),
       symbols_(layout.SpanOf(layout.document.lines[line - 1])),
       solid_(SolidSpans(layout, layout.document.lines[line - 1])) {
-    // What is placed first gets the better place. The name of a dated symbol is bold enough to be
-    // found anywhere on its line, and the legend has its date too.
+    for (const double x : channels) solid_.push_back({x, x});
+    // What is placed first gets the nearer place. A date can be left out, since the legend has it.
     std::vector<Label> names;
     const std::vector<const Symbol*> symbols = InDateOrder(layout.document.lines[line - 1]);
     for (const Symbol* symbol : symbols) {
@@ -89,17 +97,19 @@ Span Labels::Wanted() const {
     return span;
 }
 
-void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color background) const {
-    std::vector<Span> taken = solid_;
-    for (const double x : channels) taken.push_back({x, x});
-    std::vector<Placed> placed;
-    for (const Label& label : labels_) {
-        Placed place = Place(label, taken);
-        if (place.block.lines.empty()) continue;
-        taken.push_back({place.span.left - Gap() / 2, place.span.right + Gap() / 2});
-        placed.push_back(std::move(place));
-    }
+double Labels::CostOf(Side side) const {
+    return Arrange(side).cost + (side == Side::Right ? kCostOfRightSide : 0);
+}
 
+bool Labels::IsCramped() const {
+    return std::ranges::any_of(Arrange(Side::Left).labels, [this](const Placed& label) {
+        return label.block.font.size < 0.85 * layout_.font_size;
+    });
+}
+
+void Labels::AddTo(Drawing& drawing, Side side, Color background) const {
+    const std::vector<Placed> placed = Arrange(side).labels;
+    const Box band = layout_.BandOf(line_);
     const double y = layout_.BoxOf(line_).Center().y;
     const double size = layout_.font_size;
     for (const Placed& label : placed) {
@@ -109,13 +119,46 @@ void Labels::AddTo(Drawing& drawing, const std::vector<double>& channels, Color 
                           {Tint(kMutedInk, 0.7), 0.06 * size}, 0.18 * size);
     }
     // The backing keeps the grid, the status line and all dashes out of the letters.
-    for (const auto& [block, span, leader, align] : placed) {
-        const double height = 1.3 * block.font.size * static_cast<double>(block.lines.size());
-        const double reach = std::min(layout_.line_height, height) / 2;
-        drawing.AddBox({span.left - 0.75 * Gap(), y - reach, span.right + 0.75 * Gap(), y + reach},
+    for (const Placed& label : placed) {
+        const auto [left, right] = label.span;
+        drawing.AddBox({left - 0.75 * Gap(), band.top, right + 0.75 * Gap(), band.bottom},
                        background);
-        AddText(drawing, block, {span.left, y, span.right, y}, align);
+        AddText(drawing, label.block, {left, y, right, y}, label.align);
     }
+}
+
+// The bold name of a dated symbol lets the dates go first, unless that sends it far away. On the
+// right it reads better before them.
+Labels::Arrangement Labels::Arrange(Side side) const {
+    Arrangement dates_first = PlaceInTurn(labels_, side);
+    const auto is_name = [](const Label& label) { return label.font.bold; };
+    if (std::ranges::none_of(labels_, is_name)) return dates_first;
+
+    std::vector<Label> labels = labels_;
+    std::ranges::stable_partition(labels, is_name);
+    Arrangement names_first = PlaceInTurn(labels, side);
+    const double advantage = side == Side::Right ? 1 : -1;
+    return std::move(names_first.cost < dates_first.cost + advantage ? names_first : dates_first);
+}
+
+Labels::Arrangement Labels::PlaceInTurn(const std::vector<Label>& labels, Side side) const {
+    Arrangement arrangement;
+    std::vector<Span> taken = solid_;
+    for (Label label : labels) {
+        if (side == Side::Right && !label.optional) label.before = false;
+        // It needs no leader past the texts that stand next to its home.
+        for (const Placed& other : arrangement.labels) {
+            const double distance =
+                std::max(other.span.left - label.home.right, label.home.left - other.span.right);
+            if (distance < 2 * Gap()) label.home = label.home.With(other.span);
+        }
+        Placed place = Place(label, taken);
+        arrangement.cost += place.cost;
+        if (place.block.lines.empty()) continue;
+        taken.push_back({place.span.left - Gap() / 2, place.span.right + Gap() / 2});
+        arrangement.labels.push_back(std::move(place));
+    }
+    return arrangement;
 }
 
 // Tries each free stretch of the line, at its end that is nearest to the label's home. The block
@@ -125,8 +168,7 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
     taken.push_back({layout_.plot.right, layout_.plot.right});
     std::ranges::sort(taken, {}, &Span::left);
 
-    Placed best;
-    double least = std::numeric_limits<double>::max();
+    Placed best{.cost = label.optional ? kCostOfOmission : kCostOfHalfSize};
     double free_from = layout_.plot.left;
     for (const Span& next : taken) {
         const Span room{free_from + Gap(), next.left - Gap()};
@@ -134,7 +176,7 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
         if (room.right - room.left < layout_.font_size) continue;
 
         TextBlock block =
-            FitText(label.text, label.font, room.right - room.left, layout_.TextHeight());
+            FitText(label.text, label.font, room.right - room.left, layout_.TextHeight(line_));
         const bool before = room.right < label.home.left;
         const Span leader =
             before ? Span{room.right, label.home.left} : Span{label.home.right, room.left};
@@ -144,13 +186,12 @@ Labels::Placed Labels::Place(const Label& label, std::vector<Span> taken) const 
 
         const double cost = leader.right - leader.left +
                             (before == label.before ? 0 : kCostOfWrongSide) +
-                            kCostOfExtraLine * static_cast<double>(block.lines.size()) +
-                            kCostOfHalfSize * layout_.font_size / block.font.size;
-        if (cost >= least) continue;
-        least = cost;
+                            kCostOfExtraLine * static_cast<double>(block.lines.size() - 1) +
+                            kCostOfHalfSize * (layout_.font_size / block.font.size - 1);
+        if (!best.block.lines.empty() && cost >= best.cost) continue;
         const double left = before ? room.right - block.width : room.left;
         const Span span{left, left + block.width};
-        best = {std::move(block), span, leader, before ? Align::Right : Align::Left};
+        best = {std::move(block), span, leader, before ? Align::Right : Align::Left, cost};
     }
     return best;
 }

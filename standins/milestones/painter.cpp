@@ -69,6 +69,12 @@ Box CellOf(const Layout::PlacedColumn& placed, double y, double height, double p
     return {left + padding, y - height / 2, right - padding, y + height / 2};
 }
 
+// The line above must have a symbol.
+bool ContinuesPath(const Document& document, int line) {
+    const std::vector<Symbol>& symbols = document.lines[line - 1].symbols;
+    return !symbols.empty() && symbols.front().tag == document.lines[line - 2].symbols.front().tag;
+}
+
 std::vector<Route> RoutesOf(const Layout& layout, const Regional& regional) {
     if (!layout.document.time_scale) return {};
     std::vector<Span> wanted(layout.document.lines.size());
@@ -79,13 +85,31 @@ std::vector<Route> RoutesOf(const Layout& layout, const Regional& regional) {
     return PlanRoutes(layout, wanted);
 }
 
+// Makes the lines with a cramped text high enough to wrap it, if the other lines can afford that.
+Layout LayOut(const Document& document, const Regional& regional, double bottom) {
+    const double top = BottomOfTitles(document);
+    Layout even(document, top, bottom);
+    if (!document.time_scale) return even;
+
+    const auto channels = ChannelsAcross(RoutesOf(even, regional), 1, even.last_line);
+    const double height =
+        std::max(1.0, (2.3 * even.font_size + even.LeastGap()) / even.line_height);
+    std::map<int, double> tall_lines;
+    for (int line = 1; line <= even.last_line; ++line) {
+        if (document.lines[line - 1].symbols.empty()) continue;
+        if (Labels(even, regional, line, channels[line - 1]).IsCramped()) tall_lines[line] = height;
+    }
+    Layout uneven(document, top, bottom, tall_lines);
+    return uneven.font_size < 0.85 * even.font_size ? even : uneven;
+}
+
 }  // namespace
 
 Painter::Painter(const Document& document, const Regional& regional)
     : document_(Checked(document)),
       regional_(regional),
       legend_(document, regional),
-      layout_(document, BottomOfTitles(document), kFooterTop - legend_.Height()),
+      layout_(LayOut(document, regional, kFooterTop - legend_.Height())),
       routes_(RoutesOf(layout_, regional)) {}
 
 Drawing Painter::Page(int page) const {
@@ -94,7 +118,9 @@ Drawing Painter::Page(int page) const {
     AddTitles(drawing, document_);
     AddTable(drawing, page);
     if (document_.time_scale) AddSchedule(drawing, page);
-    legend_.AddTo(drawing, layout_.BodyOf(page).bottom);
+    const auto [left, top, right, bottom] = layout_.BodyOf(page);
+    drawing.AddLine({{left, top}, {left, bottom}, {right, bottom}, {right, top}}, {kRule, 0.7});
+    legend_.AddTo(drawing, bottom);
     if (const int pages = PageCount(document_); pages > 1) {
         AddText(drawing, "Page " + std::to_string(page) + " of " + std::to_string(pages),
                 {8, false, kMutedInk}, {kMargin, kFooterTop, kPageWidth - kMargin, kFooterTop + 14},
@@ -117,7 +143,7 @@ void Painter::AddTable(Drawing& drawing, int page) const {
     for (int number = layout_.FirstLineOf(page); number <= layout_.LastLineOf(page); ++number) {
         const Line& line = document_.lines[number - 1];
         if (!IsUsed(document_, line)) continue;
-        const Box box = layout_.BoxOf(number);
+        const Box box = layout_.BandOf(number);
         drawing.AddBox(box, BackgroundOf(number));
         if (const std::optional<Color> accent = AccentOf(document_, line)) {
             drawing.AddBox({box.left, box.top, box.left + kAccentWidth, box.bottom}, *accent);
@@ -128,13 +154,13 @@ void Painter::AddTable(Drawing& drawing, int page) const {
             const auto cell = line.cells.find(placed.column->number);
             if (cell == line.cells.end()) continue;
             AddText(drawing, cell->second, {layout_.font_size},
-                    CellOf(placed, box.Center().y, layout_.TextHeight(), padding),
+                    CellOf(placed, layout_.BoxOf(number).Center().y, layout_.TextHeight(number),
+                           padding),
                     placed.column->align);
         }
     }
 
     const auto [left, top, right, bottom] = layout_.BodyOf(page);
-    drawing.AddLine({{left, top}, {left, bottom}, {right, bottom}, {right, top}}, {kRule, 0.7});
     for (const Layout::PlacedColumn& placed : layout_.columns) {
         drawing.AddLine({{placed.span.right, top}, {placed.span.right, bottom}}, {kRule, 0.5});
     }
@@ -149,20 +175,30 @@ void Painter::AddSchedule(Drawing& drawing, int page) const {
         AddStatusLine(drawing, {x, body.top}, {x, body.bottom});
     }
 
-    std::vector<const Route*> far;
-    for (const Route& route : routes_) {
-        if (std::abs(route.to.line - route.from.line) > 1) far.push_back(&route);
-    }
-    for (int line = layout_.FirstLineOf(page); line <= layout_.LastLineOf(page); ++line) {
+    const int last = layout_.LastLineOf(page);
+    for (int line = layout_.FirstLineOf(page); line <= last; ++line) {
         if (document_.lines[line - 1].symbols.empty()) continue;
-        std::vector<double> channels;
-        for (const Route* route : far) {
-            if (route->Crosses(line)) channels.push_back(route->channel);
-        }
-        AddSymbols(drawing, line);
-        Labels(layout_, regional_, line).AddTo(drawing, channels, BackgroundOf(line));
+        const int first = line;
+        while (line < last && ContinuesPath(document_, line + 1)) ++line;
+        AddPath(drawing, first, line);
     }
     for (const Route& route : routes_) AddRoute(drawing, layout_, route, page);
+}
+
+// The names of a path read best when all are on one side of their bars.
+void Painter::AddPath(Drawing& drawing, int first, int last) const {
+    const auto channels = ChannelsAcross(routes_, first, last);
+    std::vector<Labels> labels;
+    double gain_on_the_right = 0;
+    for (int line = first; line <= last; ++line) {
+        const Labels& added = labels.emplace_back(layout_, regional_, line, channels[line - first]);
+        gain_on_the_right += added.CostOf(Side::Left) - added.CostOf(Side::Right);
+    }
+    const Side side = gain_on_the_right > 0 ? Side::Right : Side::Left;
+    for (int line = first; line <= last; ++line) {
+        AddSymbols(drawing, line);
+        labels[line - first].AddTo(drawing, side, BackgroundOf(line));
+    }
 }
 
 void Painter::AddSymbols(Drawing& drawing, int number) const {

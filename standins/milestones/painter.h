@@ -22,6 +22,7 @@ public:
 private:
     void AddTable(Drawing& drawing, int page) const;
     void AddSchedule(Drawing& drawing, int page) const;
+    void AddPath(Drawing& drawing, int first, int last) const;
     void AddSymbols(Drawing& drawing, int line) const;
     Color BackgroundOf(int line) const;
 

@@ -80,7 +80,8 @@ void SpreadEnds(const Layout& layout, std::vector<Route>& routes) {
         const Route::End& first = *ports.front().end;
         const Span symbols = layout.SpanOf(layout.document.lines[first.line - 1]);
         const auto gaps = static_cast<double>(ports.size() - 1);
-        const double width = std::min(0.55 * layout.font_size * gaps, symbols.right - symbols.left);
+        const double width =
+            std::min(0.55 * layout.font_size * gaps, 0.85 * (symbols.right - symbols.left));
         const Shape shape = ShapeOf(layout, *first.symbol);
         double shift = shape == Shape::Start ? 0 : shape == Shape::Finish ? -width : -width / 2;
         for (const Port& port : ports) {
@@ -114,9 +115,9 @@ void AssignLanes(const Layout& layout, std::vector<Route>& routes) {
             }
         }
     }
-    const double room = 0.8 * (layout.line_height - layout.TextHeight());
     for (auto& [line, runs] : gaps) {
         if (runs.size() == 1) continue;
+        const double room = 0.8 * layout.LeastGap() + 0.6 * layout.SpaceBelow(line);
         std::ranges::stable_sort(runs, {}, &Run::order);
         double lane = -room / 2;
         for (const Run& run : runs) {
@@ -219,13 +220,19 @@ void PlanChannels(const Layout& layout, const std::vector<Span>& wanted,
 
 // The way from the edge of a symbol to the channel. `side` is 1 below the symbol and -1 above.
 std::vector<Point> Lead(const Layout& layout, const Route& route, const Route::End& end, int side) {
-    const double middle = layout.BoxOf(end.line).Center().y;
-    const double edge = middle + side * ReachOf(ShapeOf(layout, *end.symbol), layout.font_size);
+    const Box box = layout.BoxOf(end.line);
+    const double middle = box.Center().y;
+    const Shape shape = ShapeOf(layout, *end.symbol);
+    double reach = ReachOf(shape, layout.font_size);
+    if (shape == Shape::Diamond) reach -= std::abs(end.x - layout.PlaceOf(*end.symbol));
+    const double edge = middle + side * reach;
     // An empty line next to it widens the gap.
     const int next = end.line + side;
     const bool wide = layout.document.lines[next - 1].symbols.empty() &&
                       layout.PageOf(next) == layout.PageOf(end.line);
-    const double gap = middle + side * (wide ? 0.9 : 0.5) * layout.line_height + end.lane;
+    const double space =
+        wide ? 0.8 * layout.line_height : layout.SpaceBelow(std::min(end.line, next));
+    const double gap = middle + side * (box.Height() + space) / 2 + end.lane;
     return {{end.x, edge}, {end.x, gap}, {route.channel, gap}};
 }
 
@@ -239,8 +246,16 @@ void AddPageMark(Drawing& drawing, Point center, int page, Color color) {
 
 }  // namespace
 
-bool Route::Crosses(int line) const {
-    return std::min(from.line, to.line) < line && line < std::max(from.line, to.line);
+std::vector<std::vector<double>> ChannelsAcross(const std::vector<Route>& routes, int first,
+                                                int last) {
+    std::vector<std::vector<double>> channels(last - first + 1);
+    for (const Route& route : routes) {
+        const auto [top, bottom] = std::minmax(route.from.line, route.to.line);
+        for (int line = std::max(top + 1, first); line < bottom && line <= last; ++line) {
+            channels[line - first].push_back(route.channel);
+        }
+    }
+    return channels;
 }
 
 std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wanted) {
@@ -250,7 +265,8 @@ std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wan
     SpreadEnds(layout, routes);
     for (Route& route : routes) {
         // A jog that is hardly wider than the pen would look like a flaw.
-        if (std::abs(route.to.x - route.from.x) < 0.35 * layout.font_size) {
+        const bool direct = std::abs(route.channel - route.to.x) < 0.7 * layout.font_size;
+        if (direct && std::abs(route.to.x - route.from.x) < 0.35 * layout.font_size) {
             route.to.x = route.from.x = (route.to.x + route.from.x) / 2;
         }
     }

@@ -17,9 +17,6 @@ struct Route {
         double lane = 0;  // how far below the middle of the gap it runs
     };
 
-    // Whether the channel runs through the line.
-    bool Crosses(int line) const;
-
     End from;
     End to;
     double channel = 0;
@@ -29,6 +26,10 @@ struct Route {
 
 // `wanted` is, for each line, where its texts would stand if nothing were in their way.
 std::vector<Route> PlanRoutes(const Layout& layout, const std::vector<Span>& wanted);
+
+// For each of the lines `first` to `last`, the places at which channels run through it.
+std::vector<std::vector<double>> ChannelsAcross(const std::vector<Route>& routes, int first,
+                                                int last);
 
 // Adds as much of the route as is on the page, and the page's number where it goes on.
 void AddRoute(Drawing& drawing, const Layout& layout, const Route& route, int page);

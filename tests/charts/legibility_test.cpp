@@ -121,5 +121,25 @@ TEST(Legibility, NoTextIsCutCoveredOrStruckThrough) {
     }
 }
 
+TEST(Legibility, ALongNameOnAFullPageWrapsRatherThanShrinks) {
+    std::string name = "Long";
+    for (int word = 0; word < 22; ++word) name += " Widening";
+    ScheduleBuilder plan;
+    for (int id = 1; id <= 28; ++id) {
+        plan.Task(id, id == 14 ? name : "Task", 5);
+        if (id > 1) plan.After(id - 1);
+    }
+    ChartRig rig(plan.Milestone(kGate, "Gate").After(28));
+    AskForEverything(rig);
+    ASSERT_TRUE(rig.Chart(rig.Prepare(kGate)));
+    const Document chart = rig.Saved("GATE Master");
+    ExpectLegible(chart, rig.platform.regional);
+    for (const auto& item : Painter(chart, rig.platform.regional).Page(1).items) {
+        if (const auto* text = std::get_if<Text>(&item)) {
+            EXPECT_GE(text->font.size, 7) << text->text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace keldrin::test
