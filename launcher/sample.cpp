@@ -23,7 +23,7 @@ Profile SampleProfile(std::string_view chart_folder) {
         {"fldTemplateLocation", InSamples("templates")},
         {"fldSaveLoc", chart_folder},
         {"fldLookIn", chart_folder},
-        {"cbEmptyField", "Text30"},
+        {"cbEmptyField", "Text20"},
         {"cbMSIDField", "Text1"},
         {"cbTargetField", kSampleTargetField},
         {"txtTargetDate", ""},
@@ -32,6 +32,7 @@ Profile SampleProfile(std::string_view chart_folder) {
         {"cbProgressType", "% Complete"},
         {"cbDefaultPaths", "5"},
         {"cbEventType", "Unique ID"},
+        {"txtLinesPerPage", "34"},  // the most that the sample template shows in full size
         {"optMD", kYes},
         {"optPD", kYes},
     };

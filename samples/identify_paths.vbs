@@ -18,7 +18,7 @@ project.FileOpenEx WScript.Arguments(0)
 
 Set profile = CreateObject("Keldrin2016.ProfileData")
 If profile.cbEmptyField = "" Then
-    profile.cbEmptyField = "Text30"
+    profile.cbEmptyField = "Text20"
     profile.cbMSIDField = "Text1"
     profile.cbTargetField = "Finish1"
     profile.Save
