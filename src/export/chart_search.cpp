@@ -40,7 +40,7 @@ private:
     void FindFiles(const std::string& folder) {
         seen_.insert(IdentityOf(folder));
         if (context_.ckSubDir.Checked() && !WalkEntries(folder)) return;
-        if (context_.files.PathExists(folder + '\\')) context_.status.SetText(folder + '\\');
+        if (context_.files.PathExists(folder + '\\')) context_.status.SetProgress(folder + '\\');
         ListCharts(folder);
     }
 
@@ -49,7 +49,7 @@ private:
         for (const FileEntry& entry : context_.files.List(folder, "*")) {
             if (entry.is_hidden) continue;
             std::string path = folder + '\\' + entry.name;
-            context_.status.SetText(path);
+            context_.status.SetProgress(path);
             context_.windowing.DoEvents();
             if (!running_) return false;
             if (!entry.is_folder) continue;

@@ -41,11 +41,13 @@ public:
     using Control::Control;
 };
 
-// Repaints as soon as its text is set, without waiting for the message loop.
 class StatusLine : public Control {
 public:
     using Control::Control;
+    // Repaints at once, without waiting for the message loop.
     void SetText(std::string_view text) { StoreText(text); }
+    // For one of a long series of texts: repaints at once too, unless it has only just done so.
+    void SetProgress(std::string_view text) { StoreText(text, Change::Progress); }
 };
 
 class Button : public Control {

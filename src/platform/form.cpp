@@ -36,10 +36,10 @@ void Control::Focus() {
     if (Owner().peer_) Owner().peer_->Focus(*this);
 }
 
-bool Control::StoreText(std::string_view text) {
+bool Control::StoreText(std::string_view text, Change change) {
     if (text == text_) return false;
     text_ = text;
-    Changed(Change::Text);
+    Changed(change);
     return true;
 }
 

@@ -62,7 +62,17 @@ class Control;
 class Form;
 
 // What about a control has changed.
-enum class Change { Text, Enabled, Visible, Bounds, Alignment, Items, ItemAdded, Selection };
+enum class Change {
+    Text,
+    Progress,
+    Enabled,
+    Visible,
+    Bounds,
+    Alignment,
+    Items,
+    ItemAdded,
+    Selection
+};
 
 // The screen's side of a form that is being shown.
 class FormPeer {
@@ -115,7 +125,7 @@ public:
 
 protected:
     // Answers whether the text is a new one.
-    bool StoreText(std::string_view text);
+    bool StoreText(std::string_view text, Change change = Change::Text);
     void SetCentered(bool centered);
     void Changed(Change change) const;
 

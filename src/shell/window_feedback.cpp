@@ -6,6 +6,14 @@
 #include "shell/message_window.h"
 
 namespace keldrin {
+namespace {
+
+std::string WithoutDigits(std::string text) {
+    std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return text;
+}
+
+}  // namespace
 
 void WindowFeedback::ShowMessage(std::string_view text, WordWrap word_wrap) {
     Confirm(text, word_wrap);
@@ -24,7 +32,13 @@ void WindowFeedback::SetStatus(std::string_view text) {
         status = std::to_string(run_.RunIndex) + " of " + std::to_string(run_.RunCount) + " (UID " +
                  run_.EventID + "): ";
     }
-    status_bar_->SetText(status.append(text));
+    status.append(text);
+    // A count that ticks faster than anyone can read is not worth a repaint for each tick.
+    if (WithoutDigits(status) == WithoutDigits(status_bar_->Text())) {
+        status_bar_->SetProgress(status);
+    } else {
+        status_bar_->SetText(status);
+    }
 }
 
 void WindowFeedback::ReportError(const Error& error, const Procedure& procedure) noexcept {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -109,6 +110,20 @@ TEST_F(RealWindows, InputReachesTheControlsAndTheirChangesReachTheScreen) {
         EXPECT_EQ(window.Status(), "Done");
     });
     EXPECT_THAT(form.log, ElementsAre("leave", "size", "no", "link", "toggle", "size", "thrown"));
+}
+
+TEST_F(RealWindows, ProgressThatWasPutOffShowsWhileTheHandlerStillRuns) {
+    std::atomic<bool> seen = false;
+    form.run.on_click = [&] {
+        for (int step = 1; step <= 1000; ++step) form.status.SetProgress(std::to_string(step));
+        while (!seen && form.IsOpen()) windowing.DoEvents();
+    };
+    Work([&](Robot& robot, const Window& window) {
+        std::future<void> run = window.Start("Run");
+        robot.WaitUntil("the last step", [&] { return window.Status() == "1000"; });
+        seen = true;
+        run.get();
+    });
 }
 
 TEST_F(RealWindows, TheKeyboardWorksAsInAnyDialog) {

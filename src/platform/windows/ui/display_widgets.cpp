@@ -105,10 +105,24 @@ public:
     StatusWidget(StatusLine& line, HWND parent)
         : WidgetOf(line, parent, STATUSCLASSNAMEW, WS_GROUP | CCS_NORESIZE | CCS_NOPARENTALIGN) {}
 
+    // A repaint can take far longer than the step that it tells of.
     void Show(Change change) override {
-        Widget::Show(change);
-        if (change == Change::Text) UpdateWindow(Handle());
+        constexpr ULONGLONG kLeastMillisecondsApart = 50;
+        if (change == Change::Text) return ShowText();
+        if (change != Change::Progress) return Widget::Show(change);
+        if (GetTickCount64() - painted_at_ >= kLeastMillisecondsApart) ShowText();
     }
+
+    void CatchUp() override { ShowText(); }
+
+private:
+    void ShowText() {
+        Widget::Show(Change::Text);
+        UpdateWindow(Handle());
+        painted_at_ = GetTickCount64();
+    }
+
+    ULONGLONG painted_at_ = 0;
 };
 
 }  // namespace

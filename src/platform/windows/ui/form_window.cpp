@@ -102,7 +102,8 @@ void FormWindow::Update(const Control& control, Change change) {
     if (affects_focus) focus_.Remember();
     widget->Show(change);
     if (affects_focus) focus_.Restore();
-    if (change == Change::ItemAdded && !std::exchange(behind_, true)) {
+    const bool may_be_put_off = change == Change::ItemAdded || change == Change::Progress;
+    if (may_be_put_off && !std::exchange(behind_, true)) {
         SetTimer(Handle(), kCatchUpTimer, kCatchUpMilliseconds, nullptr);
     }
 }
