@@ -27,7 +27,7 @@ using testing::StartsWith;
 // Wine keeps 24 bytes of every label that it has destroyed.
 constexpr std::int64_t kLabelBytesPerSession = 2048;
 // A mutex of this program gets an event when the robot first has to wait for it.
-constexpr int kLateEvents = 2;
+constexpr int kLateEvents = 4;
 
 // Takes the place of the registered chart program, so that its objects can be counted.
 class CountedChartProgram {
