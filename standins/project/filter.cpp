@@ -58,6 +58,7 @@ std::optional<double> Condition::Demands(field::Index index) const {
 
 std::vector<bool> Filter::Evaluate(const Plan& plan, const Notation& notation) const {
     std::vector<bool> passes(plan.RowCount(), groups.empty());
+    if (groups.empty()) return passes;
     // From the bottom, so that a task is judged before the summary above it.
     for (Row row = plan.RowCount(); row-- > 0;) {
         if (plan.TaskAt(row).blank) continue;

@@ -15,6 +15,17 @@ void Network::Append(UniqueId task) {
     nodes_.emplace_back();
     Place(row, task, std::nullopt);
     steps_.insert(steps_.end(), {{row, true}, {row, false}});
+    appended_ = task;
+}
+
+bool Network::UndoAppend(UniqueId task) {
+    if (appended_ != task) return false;
+    appended_.reset();
+    nodes_.pop_back();
+    rows_.erase(task);
+    steps_.resize(steps_.size() - 2);
+    --top_level_tasks_;
+    return true;
 }
 
 std::optional<Row> Network::RowOf(UniqueId task) const {
@@ -57,7 +68,9 @@ void Network::Connect(const std::vector<Task>& tasks) {
     }
 }
 
-// A topological sort in which the steps made so far are also the queue.
+// A topological sort in which the steps made so far are also the queue. The queue is emptied before
+// the next row joins it, so the steps keep close to the rows' order, which a large plan's memory
+// repays.
 void Network::Order(const std::vector<Task>& tasks) {
     std::vector<std::size_t> before_entering(nodes_.size());
     std::vector<std::size_t> before_leaving(nodes_.size());
@@ -70,10 +83,8 @@ void Network::Order(const std::vector<Task>& tasks) {
         if (tasks[row].blank) continue;
         before_entering[row] = nodes_[row].predecessors.size() + 1;
         before_leaving[row] = nodes_[row].children.size() + 1;
-        if (!nodes_[row].parent) release(row, true);
     }
-    for (std::size_t next = 0; next < steps_.size();) {
-        const Step step = steps_[next++];
+    const auto make = [&](Step step) {
         const Node& node = nodes_[step.row];
         if (step.entering) {
             for (const Row child : node.children) release(child, true);
@@ -82,6 +93,10 @@ void Network::Order(const std::vector<Task>& tasks) {
             for (const Edge& edge : node.successors) release(edge.other, true);
             if (node.parent) release(*node.parent, false);
         }
+    };
+    for (std::size_t row = 0, next = 0; row < nodes_.size(); ++row) {
+        if (!tasks[row].blank && !nodes_[row].parent) release(row, true);
+        while (next < steps_.size()) make(steps_[next++]);
     }
     for (Row row = 0; row < nodes_.size(); ++row) {
         if (before_entering[row] == 0) continue;

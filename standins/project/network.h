@@ -12,6 +12,13 @@ namespace keldrin::standin::project {
 
 using Row = std::size_t;
 
+// Removes the entries from `first` up to but not including `end` of a list that is kept by row.
+template <class Entry>
+void EraseRows(std::vector<Entry>& by_row, Row first, Row end) {
+    by_row.erase(by_row.begin() + static_cast<std::ptrdiff_t>(first),
+                 by_row.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
 // A link as seen from one of its tasks.
 struct Edge {
     Row other;
@@ -43,6 +50,8 @@ public:
 
     // For a new last task at the top of the outline, without links.
     void Append(UniqueId task);
+    // Takes that task away again. False, with nothing changed, for any but the one appended last.
+    bool UndoAppend(UniqueId task);
 
     const Node& operator[](Row row) const { return nodes_[row]; }
     std::optional<Row> RowOf(UniqueId task) const;
@@ -59,6 +68,7 @@ private:
     std::unordered_map<UniqueId, Row> rows_;
     std::vector<Step> steps_;
     int top_level_tasks_ = 0;
+    std::optional<UniqueId> appended_;
 };
 
 }  // namespace keldrin::standin::project

@@ -65,9 +65,9 @@ void Plan::Erase(Row first, Row end) {
             });
         }
     }
-    tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(first),
-                tasks.begin() + static_cast<std::ptrdiff_t>(end));
-    network_ = Network(tasks);
+    const bool undone = network_.UndoAppend(tasks[first].unique_id);
+    EraseRows(tasks, first, end);
+    if (!undone) network_ = Network(tasks);
 }
 
 }  // namespace keldrin::standin::project

@@ -163,10 +163,7 @@ public:
     void Run() {
         Forward(false);
         Backward();
-        if (std::ranges::count(plan_.Data().tasks, Constraint::AsLateAsPossible,
-                               &Task::constraint) > 0) {
-            Forward(true);
-        }
+        if (has_late_tasks_) Forward(true);
         for (const Step& step : plan_.Steps()) {
             if (step.entering) SetSlack(step.row);
         }
@@ -194,9 +191,9 @@ private:
                                             : Dates{plan_.Data().start, kNoLowerLimit};
             RaiseByOwnLimits(plan_, row, work.lower_limits);
             const Task& task = plan_.TaskAt(row);
-            if (late_dates_known && task.constraint == Constraint::AsLateAsPossible) {
-                RaiseTo(work.lower_limits.start, task.timing.late_start);
-            }
+            if (task.constraint != Constraint::AsLateAsPossible) continue;
+            has_late_tasks_ = true;
+            if (late_dates_known) RaiseTo(work.lower_limits.start, task.timing.late_start);
         }
     }
 
@@ -292,6 +289,7 @@ private:
 
     Plan& plan_;
     std::vector<Work> work_;
+    bool has_late_tasks_ = false;  // some are to go as late as possible
 };
 
 }  // namespace

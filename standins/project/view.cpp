@@ -102,10 +102,13 @@ std::vector<Row> SortedRows(const Plan& plan, const Notation& notation,
     for (const SortKey& key : keys | std::views::reverse) {
         std::for_each(rows.begin(), blanks,
                       [&](Row row) { values[row] = key.field->ValueAt(plan, row); });
-        std::stable_sort(rows.begin(), blanks, [&](Row a, Row b) {
+        const auto precedes = [&](Row a, Row b) {
             const int order = notation.Compare(values[a], values[b]);
             return key.ascending ? order < 0 : order > 0;
-        });
+        };
+        if (!std::is_sorted(rows.begin(), blanks, precedes)) {
+            std::stable_sort(rows.begin(), blanks, precedes);
+        }
     }
     return keep_outline ? InOutline(plan, rows) : rows;
 }
@@ -124,6 +127,9 @@ View::View(const Plan& plan, const Notation& notation)
       filters_(StandardFilters(notation)),
       order_(AllRows(plan)),
       passes_(plan.RowCount(), true) {
+    for (const Task& task : plan.Data().tasks) {
+        entry_of_.push_back(task.blank ? std::nullopt : std::optional(task.unique_id));
+    }
     LayOut();
 }
 
@@ -256,6 +262,7 @@ TaskList View::Selection() const {
 void View::RowAppended() {
     order_.push_back(order_.size());
     passes_.push_back(true);
+    entry_of_.emplace_back(plan_.TaskAt(order_.back()).unique_id);
     line_of_.push_back(kHidden);
     AddLine(order_.back());
 }
@@ -265,17 +272,16 @@ void View::RowsErased(Row first, Row end) {
     for (Row& row : order_) {
         if (row >= end) row -= end - first;
     }
-    passes_.erase(passes_.begin() + static_cast<std::ptrdiff_t>(first),
-                  passes_.begin() + static_cast<std::ptrdiff_t>(end));
+    EraseRows(passes_, first, end);
+    EraseRows(entry_of_, first, end);
     const std::int64_t line = ActiveLine();
     LayOut();
     SelectLine(line);
 }
 
 void View::AddLine(Row row) {
-    const Task& task = plan_.TaskAt(row);
     line_of_[row] = lines_->size();
-    lines_->push_back(task.blank ? std::nullopt : std::optional(task.unique_id));
+    lines_->push_back(entry_of_[row]);
 }
 
 void View::LayOut() {

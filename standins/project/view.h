@@ -96,6 +96,7 @@ private:
     std::vector<Row> order_;            // all rows, as last sorted
     std::vector<bool> passes_;          // by row, as last filtered
     std::vector<std::size_t> line_of_;  // by row
+    TaskList::Entries entry_of_;        // by row, so that laying out reads no task
     std::shared_ptr<TaskList::Entries> lines_;
 
     std::size_t line_ = 0;
