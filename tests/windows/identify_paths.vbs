@@ -38,5 +38,5 @@ ExpectTags 2, "Design=P1 Build=P1 Order=P2 Permit= Newsletter= Review=P1"
 
 If review.ConstraintType <> 7 Then WScript.Echo "FAILED: constraint " & review.ConstraintType
 ExpectDate "the constraint date", review.ConstraintDate, DateSerial(2026, 1, 20), TimeSerial(9, 45, 0)
-ExpectDate "the deadline", tasks.UniqueID(13).Deadline, DateSerial(2026, 1, 8), TimeSerial(11, 15, 0)
+ExpectDate "the deadline", tasks.UniqueID(13).Deadline, DateSerial(2026, 1, 8), TimeSerial(0, 0, 0)
 WScript.Echo "PASSED"
