@@ -2,7 +2,6 @@
 // calls with which a macro starts the add-in. All of it goes through COM, on the calling thread.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <utility>
 
 #include "launcher/robot/robot.h"
 #include "platform/windows/ui/handles.h"

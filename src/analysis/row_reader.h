@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "analysis/event.h"
 #include "analysis/paths.h"

@@ -2,7 +2,6 @@
 // share. The shell provides the windows behind it.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/error.h"

@@ -22,7 +22,6 @@ inline constexpr std::int32_t kFileAccess = 75;
 inline constexpr std::int32_t kPathNotFound = 76;
 inline constexpr std::int32_t kObjectNotSet = 91;
 inline constexpr std::int32_t kBadFileFormat = 321;
-inline constexpr std::int32_t kRegistryAccess = 335;
 inline constexpr std::int32_t kCannotCreateObject = 429;
 inline constexpr std::int32_t kUnknownMember = 438;
 inline constexpr std::int32_t kUnknownArgument = 448;

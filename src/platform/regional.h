@@ -10,8 +10,6 @@
 
 namespace keldrin {
 
-enum class DateOrder { MonthFirst, DayFirst, YearFirst };
-
 class Regional {
 public:
     virtual ~Regional() = default;
@@ -21,7 +19,6 @@ public:
     // The named formats "Short Date" and "Long Time".
     virtual std::string ShortDate(Date date) const = 0;
     virtual std::string LongTime(Date date) const = 0;
-    virtual DateOrder OrderOfDates() const = 0;
     virtual std::string DateSeparator() const = 0;
     virtual std::string TimeSeparator() const = 0;
 

@@ -2,7 +2,7 @@
 // is Loadable.
 #pragma once
 
-#include "platform/automation.h"
+#include "platform/variant.h"
 #include "platform/windows/scoped.h"
 
 namespace keldrin::standin {

@@ -46,10 +46,6 @@ std::string FixedRegional::LongTime(Date date) const {
                                    p.hour < 12 ? "AM" : "PM");
 }
 
-DateOrder FixedRegional::OrderOfDates() const {
-    return day_first ? DateOrder::DayFirst : DateOrder::MonthFirst;
-}
-
 std::optional<double> FixedRegional::ParseNumber(std::string_view text) const {
     std::string plain(Trim(text));
     std::erase(plain, day_first ? '.' : ',');

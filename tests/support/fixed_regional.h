@@ -13,7 +13,6 @@ public:
     std::optional<Date> ParseDate(std::string_view text) const override;
     std::string ShortDate(Date date) const override;
     std::string LongTime(Date date) const override;
-    DateOrder OrderOfDates() const override;
     std::string DateSeparator() const override { return "/"; }
     std::string TimeSeparator() const override { return ":"; }
     std::optional<double> ParseNumber(std::string_view text) const override;

@@ -11,7 +11,6 @@ TEST(Regional, FormatsAndParsesAsTheUsersLocaleDoes) {
     EXPECT_EQ(regional.ShortDate(date), "3/9/2026");
     EXPECT_EQ(regional.LongTime(date), "5:05:07 PM");
     EXPECT_EQ(regional.LongTime(DayOf(date)), "12:00:00 AM");
-    EXPECT_EQ(regional.OrderOfDates(), DateOrder::MonthFirst);
     EXPECT_EQ(regional.DateSeparator() + regional.TimeSeparator(), "/:");
     EXPECT_EQ(regional.ParseDate("3/9/26 5:05:07 PM"), date);
     for (const char* text : {"", "NA", "2/30/2026", "12"})

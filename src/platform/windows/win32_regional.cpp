@@ -38,12 +38,6 @@ std::string Win32Regional::LongTime(Date date) const {
     return Narrow(text.data());
 }
 
-DateOrder Win32Regional::OrderOfDates() const {
-    const std::string order = Setting(LOCALE_IDATE);
-    if (order == "0") return DateOrder::MonthFirst;
-    return order == "1" ? DateOrder::DayFirst : DateOrder::YearFirst;
-}
-
 std::string Win32Regional::DateSeparator() const {
     return Setting(LOCALE_SDATE);
 }

@@ -11,7 +11,6 @@ public:
     std::optional<Date> ParseDate(std::string_view text) const override;
     std::string ShortDate(Date date) const override;
     std::string LongTime(Date date) const override;
-    DateOrder OrderOfDates() const override;
     std::string DateSeparator() const override;
     std::string TimeSeparator() const override;
 

@@ -2,7 +2,7 @@
 // whatever the host's own manifest says.
 #pragma once
 
-#include "platform/windows/ui/handles.h"
+#include "platform/windows/scoped.h"
 
 namespace keldrin::ui {
 

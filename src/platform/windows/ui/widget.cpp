@@ -89,13 +89,12 @@ std::unique_ptr<Widget> MakeWidgetFor(Control& control, HWND parent) {
                      TextBox, ComboBox, ListView>(control, parent);
 }
 
-HWND CreateEmptyDialog(HWND parent, DWORD style, DWORD extended_style, DLGPROC procedure,
-                       LPARAM argument) {
+HWND CreateEmptyDialog(HWND parent, DWORD style, DWORD extended_style, DLGPROC procedure) {
     struct alignas(DWORD) {
         DLGTEMPLATE header;
         WORD no_menu_class_or_title[3];
     } const empty{{.style = style, .dwExtendedStyle = extended_style, .cx = 200, .cy = 200}, {}};
-    return Created(CreateDialogIndirectParamW(nullptr, &empty.header, parent, procedure, argument));
+    return Created(CreateDialogIndirectW(nullptr, &empty.header, parent, procedure));
 }
 
 }  // namespace keldrin::ui

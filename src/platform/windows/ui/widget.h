@@ -81,9 +81,8 @@ std::unique_ptr<Widget> MakeWidget(ListView& list, HWND parent);
 // The widget of the control's kind; none for a menu entry.
 std::unique_ptr<Widget> MakeWidgetFor(Control& control, HWND parent);
 
-// A dialog window without controls. `argument` arrives with WM_INITDIALOG.
-HWND CreateEmptyDialog(HWND parent, DWORD style, DWORD extended_style, DLGPROC procedure,
-                       LPARAM argument = 0);
+// A dialog window without controls.
+HWND CreateEmptyDialog(HWND parent, DWORD style, DWORD extended_style, DLGPROC procedure);
 
 // Whether a dialog procedure gives its answer to this message as its result.
 constexpr bool IsColorRequest(UINT message) {
