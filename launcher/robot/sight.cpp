@@ -66,9 +66,8 @@ HWND FrontDialog() {
 }
 
 std::string TextOf(HWND window) {
-    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
-    return IsOfClass(window, WC_BUTTONW) ? WithoutMnemonic(Narrow(text)) : Narrow(text);
+    const std::string text = Narrow(ui::WindowText(window));
+    return IsOfClass(window, WC_BUTTONW) ? WithoutMnemonic(text) : text;
 }
 
 Texts TextsIn(HWND window, std::wstring_view window_class) {

@@ -16,13 +16,20 @@ void CheckBox::SetChecked(bool checked) {
 
 void OptionButton::Select() {
     if (selected_) return;
-    for (Control* control : Owner().Controls()) {
-        auto* option = dynamic_cast<OptionButton*>(control);
-        if (!option || option->Container() != Container()) continue;
+    for (OptionButton* option : Group()) {
         option->selected_ = option == this;
         option->Changed(Change::Selection);
     }
     Raise(on_click);
+}
+
+std::vector<OptionButton*> OptionButton::Group() const {
+    std::vector<OptionButton*> group;
+    for (Control* control : Owner().Controls()) {
+        auto* option = dynamic_cast<OptionButton*>(control);
+        if (option && option->Container() == Container()) group.push_back(option);
+    }
+    return group;
 }
 
 int ComboBox::Add(std::string_view text, std::int32_t data) {

@@ -84,6 +84,8 @@ public:
     using Control::Control;
     bool Selected() const { return selected_; }
     void Select();
+    // Those of its parent, itself included, in tab order.
+    std::vector<OptionButton*> Group() const;
 
     Handler on_click;
 

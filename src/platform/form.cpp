@@ -22,6 +22,10 @@ void Control::SetVisible(bool visible) {
     Changed(Change::Visible);
 }
 
+bool Control::Usable() const {
+    return Enabled() && Visible() && (!Container() || Container()->Usable());
+}
+
 void Control::SetBounds(const Rect& bounds) {
     bounds_ = bounds;
     Changed(Change::Bounds);

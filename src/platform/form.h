@@ -1,6 +1,6 @@
 // A window and the base of its controls. Both hold their whole state themselves, so a window's
 // logic runs the same with or without a screen; while it is shown, a FormPeer mirrors that state.
-// All measures are twips, 1440 to the inch.
+// All measures are twips.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,9 @@
 #include "platform/error.h"
 
 namespace keldrin {
+
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPoint = 20;
 
 struct Point {
     int x = 0;
@@ -118,6 +121,8 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return !style_.hidden; }
     void SetVisible(bool visible);
+    // Whether it and all that it stands in are enabled and visible.
+    bool Usable() const;
     const Rect& Bounds() const { return bounds_; }
     void SetBounds(const Rect& bounds);
     void SetTop(int top);

@@ -59,7 +59,6 @@ void WindowFeedback::ShowFormCentered(Form& form) {
 }
 
 void WindowFeedback::CenterOn(const WindowPlace& project_window) {
-    constexpr int kTwipsPerPoint = 20;
     const auto [left, top, width, height] = project_window;
     ProjectCenterY = RoundToInteger((top + height / 2) * kTwipsPerPoint);
     ProjectCenterX = RoundToInteger((left + width / 2) * kTwipsPerPoint);

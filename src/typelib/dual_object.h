@@ -6,6 +6,7 @@
 
 #include "platform/windows/com_error.h"
 #include "platform/windows/com_object.h"
+#include "platform/windows/ole_values.h"
 #include "typelib/type_library.h"
 
 namespace keldrin {
@@ -38,9 +39,8 @@ public:
         return AtBoundary([&] {
             if (!arguments || !IsWellFormed(*arguments)) return E_INVALIDARG;
             // An object may be assigned with or without Set, whichever accessor the property has.
-            constexpr WORD kWrites = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
-            return InvokeMember(member, flags & kWrites ? kWrites : flags, *arguments,
-                                {result, exception, faulty_argument});
+            return InvokeMember(member, flags & kDispatchWrites ? kDispatchWrites : flags,
+                                *arguments, {result, exception, faulty_argument});
         });
     }
 

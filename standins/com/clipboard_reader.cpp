@@ -1,14 +1,12 @@
 #include "standins/com/clipboard_reader.h"
 
-#include <windows.h>
+#include "platform/windows/clipboard.h"
 
 namespace keldrin::standin {
 
 std::optional<std::string> ReadClipboardMetafile() {
-    if (!OpenClipboard(nullptr)) return std::nullopt;
-    const struct Closer {
-        ~Closer() { CloseClipboard(); }
-    } closer;
+    const OpenedClipboard clipboard;
+    if (!clipboard) return std::nullopt;
 
     // The handle stays the clipboard's.
     const auto metafile = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));

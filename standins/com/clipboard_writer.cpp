@@ -5,7 +5,8 @@
 #include <numeric>
 
 #include "platform/error.h"
-#include "platform/windows/scoped.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/ui/handles.h"
 #include "platform/windows/wide.h"
 
 namespace keldrin::standin {
@@ -31,17 +32,14 @@ COLORREF ColorOf(Color color) {
     return RGB(color.rgb >> 16U, color.rgb >> 8U, color.rgb);
 }
 
-// Keeps a pen, brush or font selected into a device context, and then deletes it.
-class Selected {
+// A new pen, brush or font, selected into a device context until it is deleted.
+class Tool {
 public:
-    Selected(HDC context, HGDIOBJ tool)
-        : context_(context), tool_(tool), previous_(SelectObject(context, tool)) {}
-    ~Selected() { SelectObject(context_, previous_); }
+    Tool(HDC context, HGDIOBJ tool) : tool_(tool), selected_(context, tool) {}
 
 private:
-    HDC context_;
     Scoped<HGDIOBJ, DeleteObject> tool_;
-    HGDIOBJ previous_;
+    ui::Selected selected_;
 };
 
 HGDIOBJ NewPen(const std::optional<milestones::Pen>& pen) {
@@ -80,9 +78,9 @@ public:
         const int count = static_cast<int>(points.size());
 
         HDC context = recording_.get();
-        const Selected pen(context, NewPen(figure.pen));
+        const Tool pen(context, NewPen(figure.pen));
         if (figure.fill) {
-            const Selected brush(context, CreateSolidBrush(ColorOf(*figure.fill)));
+            const Tool brush(context, CreateSolidBrush(ColorOf(*figure.fill)));
             Polygon(context, points.data(), count);
         } else {
             Polyline(context, points.data(), count);
@@ -96,7 +94,7 @@ public:
                            : text.align == Align::Right ? TA_RIGHT
                                                         : TA_CENTER;
         HDC context = recording_.get();
-        const Selected font(context, NewFont(text.font));
+        const Tool font(context, NewFont(text.font));
         SetTextColor(context, ColorOf(text.font.color));
         SetTextAlign(context, align | TA_BASELINE);
         ExtTextOutW(context, Units(text.at.x), Units(text.at.y), 0, nullptr, letters.data(),
@@ -118,7 +116,7 @@ private:
     // Measured at one pixel to a unit. Left to itself, GDI would record the widths of letters a few
     // pixels high, whose rounding adds up along a text.
     std::vector<int> AdvancesOf(const std::wstring& letters, const milestones::Font& font) const {
-        const Selected selected(screen_.get(), NewFont(font));
+        const Tool measuring(screen_.get(), NewFont(font));
         std::vector<int> advances(letters.size());
         SIZE extent{};
         GetTextExtentExPointW(screen_.get(), letters.data(), static_cast<int>(letters.size()), 0,
@@ -127,7 +125,7 @@ private:
         return advances;
     }
 
-    Scoped<HDC, DeleteDC> screen_{CreateCompatibleDC(nullptr)};
+    ui::ScopedCanvas screen_ = ui::NewCanvas();
     Scoped<HDC, Discard> recording_;
 };
 
@@ -139,14 +137,13 @@ void WriteClipboardMetafile(const milestones::Drawing& page) {
     Metafile metafile = recorder.Finish();
 
     // Only a window can own the clipboard; what it puts there outlasts it.
-    const Scoped<HWND, DestroyWindow> owner(
+    const ui::ScopedWindow owner(
         CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
-    bool handed_over = false;
-    if (metafile && OpenClipboard(owner.get())) {
-        handed_over = EmptyClipboard() && SetClipboardData(CF_ENHMETAFILE, metafile.get());
-        CloseClipboard();
+    const OpenedClipboard clipboard(owner.get());
+    if (!metafile || !clipboard || !EmptyClipboard() ||
+        !SetClipboardData(CF_ENHMETAFILE, metafile.get())) {
+        throw Error(errors::kApplicationDefined, "Cannot write the clipboard");
     }
-    if (!handed_over) throw Error(errors::kApplicationDefined, "Cannot write the clipboard");
     static_cast<void>(metafile.release());
 }
 

@@ -118,15 +118,12 @@ public:
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID) override { return S_OK; }
 
 private:
-    static constexpr WORD kReads = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
-    static constexpr WORD kWrites = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
-
     // A call either reads or writes, and a write, only a write, names its value first.
     static HRESULT FaultOf(REFIID iid, WORD flags, const DISPPARAMS* parameters) {
         if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         if (!parameters || parameters->cNamedArgs > parameters->cArgs) return E_INVALIDARG;
-        const bool writes = (flags & kWrites) != 0;
-        if (writes == ((flags & kReads) != 0)) return DISP_E_MEMBERNOTFOUND;
+        const bool writes = (flags & kDispatchWrites) != 0;
+        if (writes == ((flags & kDispatchReads) != 0)) return DISP_E_MEMBERNOTFOUND;
         const bool names_value =
             parameters->cNamedArgs > 0 && parameters->rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
         return writes == names_value ? S_OK : DISP_E_PARAMNOTFOUND;
@@ -145,7 +142,7 @@ private:
     }
 
     static Invocation Unpack(DISPID member, WORD flags, const DISPPARAMS& parameters) {
-        Invocation invocation{member, flags & kWrites ? Access::Put : Access::Get};
+        Invocation invocation{member, flags & kDispatchWrites ? Access::Put : Access::Get};
         for (UINT index = parameters.cArgs; index-- > 0;) {
             Variant value = Import(parameters.rgvarg[index]);
             if (index >= parameters.cNamedArgs ||

@@ -63,10 +63,7 @@ std::vector<std::string> User::Entries(std::string_view name) const {
 }
 
 bool User::CanUse(std::string_view name) const {
-    for (const Control* control = &Get<Control>(name); control; control = control->Container()) {
-        if (!control->Visible() || !control->Enabled()) return false;
-    }
-    return form.IsOpen();
+    return Get<Control>(name).Usable() && form.IsOpen();
 }
 
 }  // namespace keldrin::test

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "hosts/milestones.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/com_automation.h"
 #include "platform/windows/scoped.h"
 
@@ -12,11 +13,9 @@ namespace {
 using Metafile = Scoped<HENHMETAFILE, DeleteEnhMetaFile>;
 
 Metafile PastedMetafile() {
-    if (!OpenClipboard(nullptr)) return nullptr;
-    Metafile copy(
-        CopyEnhMetaFileW(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)), nullptr));
-    CloseClipboard();
-    return copy;
+    const OpenedClipboard clipboard;
+    const auto held = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
+    return Metafile(CopyEnhMetaFileW(held, nullptr));
 }
 
 // The picture played onto a black sheet, at one pixel to a point.

@@ -9,8 +9,6 @@
 namespace keldrin {
 namespace {
 
-constexpr WORD kRead = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
-
 // The arguments in the order in which they travel: a written value, the named ones, then the
 // positional ones from last to first.
 class PackedArguments {
@@ -82,14 +80,14 @@ Variant ComDispatch::Invoke(const Invocation& invocation) {
     if (invocation.access == Access::Put) {
         Call(invocation.member, DISPATCH_PROPERTYPUT, arguments.Parameters(), nullptr);
     } else {
-        Call(invocation.member, kRead, arguments.Parameters(), &result);
+        Call(invocation.member, kDispatchReads, arguments.Parameters(), &result);
     }
     return FromOle(result);
 }
 
 std::vector<Variant> ComDispatch::Enumerate() {
     OleVariant source;
-    Call(DISPID_NEWENUM, kRead, {}, &source);
+    Call(DISPID_NEWENUM, kDispatchReads, {}, &source);
     Check(VariantChangeType(&source, &source, VARIANT_NOVALUEPROP, VT_UNKNOWN));
     ComPtr<IEnumVARIANT> enumerator;
     Check(Required(source.punkVal).QueryInterface(IID_PPV_ARGS(&enumerator)));

@@ -12,6 +12,10 @@
 
 namespace keldrin {
 
+// The flags by which IDispatch::Invoke is told to call or read a member, and to write it.
+inline constexpr WORD kDispatchReads = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+inline constexpr WORD kDispatchWrites = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
+
 // A null BSTR is the empty text.
 std::string FromBstr(BSTR text);
 

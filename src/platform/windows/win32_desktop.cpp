@@ -5,7 +5,9 @@
 #include <htmlhelp.h>
 #include <shellapi.h>
 
+#include "platform/windows/clipboard.h"
 #include "platform/windows/com_error.h"
+#include "platform/windows/module.h"
 #include "platform/windows/scoped.h"
 #include "platform/windows/wide.h"
 
@@ -16,11 +18,8 @@ namespace {
 // since its windows and threads outlive the call.
 void CallHelpViewer(HWND owner, const wchar_t* path, UINT command) {
     const HMODULE viewer = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const FARPROC entry = viewer ? GetProcAddress(viewer, "HtmlHelpW") : nullptr;
-    if (!entry) return;
-    const auto html_help =
-        reinterpret_cast<decltype(&HtmlHelpW)>(reinterpret_cast<void (*)()>(entry));
-    html_help(owner, path, command, 0);
+    auto* const html_help = ExportOf<decltype(HtmlHelpW)>(viewer, "HtmlHelpW");
+    if (html_help) html_help(owner, path, command, 0);
 }
 
 }  // namespace
@@ -54,9 +53,7 @@ void Win32Desktop::CloseAllHelp() {
 }
 
 void Win32Desktop::ClearClipboard() {
-    if (!OpenClipboard(nullptr)) return;
-    EmptyClipboard();
-    CloseClipboard();
+    if (const OpenedClipboard clipboard; clipboard) EmptyClipboard();
 }
 
 }  // namespace keldrin

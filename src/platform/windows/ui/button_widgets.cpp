@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/windows/ui/widget.h"
 
@@ -40,26 +39,17 @@ public:
     }
 };
 
-std::vector<const OptionButton*> GroupOf(const OptionButton& option) {
-    std::vector<const OptionButton*> group;
-    for (const Control* control : option.Owner().Controls()) {
-        const auto* other = dynamic_cast<const OptionButton*>(control);
-        if (other && other->Container() == option.Container()) group.push_back(other);
-    }
-    return group;
-}
-
 // The arrow keys move within a group; Tab stops at its selected button, or else at its first.
 class OptionWidget : public WidgetOf<OptionButton> {
 public:
     OptionWidget(OptionButton& option, HWND parent)
         : WidgetOf(option, parent, WC_BUTTONW,
-                   BS_AUTORADIOBUTTON | (GroupOf(option).front() == &option ? WS_GROUP : 0)) {}
+                   BS_AUTORADIOBUTTON | (option.Group().front() == &option ? WS_GROUP : 0)) {}
 
     void Show(Change change) override {
         if (change != Change::Selection) return Widget::Show(change);
         SendMessageW(Handle(), BM_SETCHECK, control.Selected(), 0);
-        const auto group = GroupOf(control);
+        const auto group = control.Group();
         const auto selected = std::ranges::find_if(group, &OptionButton::Selected);
         SetStyleBit(WS_TABSTOP, &control == (selected != group.end() ? *selected : group.front()));
     }

@@ -26,10 +26,6 @@ DWORD StyleOf(const Form& form) {
     return WS_POPUP | (form.Caption().empty() ? WS_BORDER : WS_CAPTION | WS_SYSMENU);
 }
 
-bool CanUse(const Control* control) {
-    return !control || (control->Enabled() && control->Visible() && CanUse(control->Container()));
-}
-
 class FlagRaised {
 public:
     explicit FlagRaised(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
@@ -190,7 +186,7 @@ std::optional<LRESULT> FormWindow::Receive(UINT message, WPARAM first, LPARAM se
 void FormWindow::OnCommand(int id, UINT code, HWND source) {
     if (id == IDCANCEL) return OnEscape();
     const Control* control = ControlWithId(form_, id);
-    if (!control || !CanUse(control)) return;
+    if (!control || !control->Usable()) return;
     if (Widget* widget = WidgetFor(control)) return Deliver(widget->OnCommand(code));
     if (const auto* item = dynamic_cast<const MenuItem*>(control); item && !source) {
         Deliver(item->on_click);

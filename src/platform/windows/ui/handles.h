@@ -1,9 +1,10 @@
-// Owners of the window system's handles.
+// Owners of the window system's handles, and the smallest helpers for working with them.
 #pragma once
 
 #include <windows.h>
 
 #include <source_location>
+#include <string>
 
 #include "platform/error.h"
 #include "platform/windows/scoped.h"
@@ -42,6 +43,12 @@ private:
 // A device context in memory that measures and draws like the screen.
 inline ScopedCanvas NewCanvas() {
     return ScopedCanvas(Created(CreateCompatibleDC(nullptr)));
+}
+
+inline std::wstring WindowText(HWND window) {
+    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return text;
 }
 
 // SendMessage for a message whose last argument is a pointer or a handle.

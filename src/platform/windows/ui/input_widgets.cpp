@@ -38,7 +38,7 @@ public:
     }
 
     Handler OnCommand(UINT code) override {
-        if (code == EN_CHANGE) return [this] { control.SetText(Narrow(ShownText())); };
+        if (code == EN_CHANGE) return [this] { control.SetText(Narrow(WindowText(Handle()))); };
         // A switch to another window does not leave the box: the focus will come back to it.
         const bool left =
             code == EN_KILLFOCUS && IsChild(GetAncestor(Handle(), GA_ROOT), GetFocus());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/windows/module.h"
 #include "platform/windows/wide.h"
 
 namespace keldrin::ui {
@@ -11,13 +12,12 @@ namespace {
 // Windows maps this name to the dialog font of its language. Forms are laid out for 8 points.
 constexpr std::string_view kDialogFace = "MS Shell Dlg";
 constexpr double kDialogPoints = 8;
-constexpr int kTwipsPerPoint = 20;
 
 // Only Windows 10 and later give each window a resolution of its own.
 UINT WindowDpi(HWND window) {
-    const auto address = GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
-    if (!address || !window) return 0;
-    return reinterpret_cast<UINT(WINAPI*)(HWND)>(reinterpret_cast<void*>(address))(window);
+    auto* const dpi_of =
+        ExportOf<UINT WINAPI(HWND)>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    return dpi_of && window ? dpi_of(window) : 0;
 }
 
 RECT Outline(HWND window) {

@@ -24,8 +24,6 @@ public:
     Size MeasureLabel(std::string_view text, std::optional<int> width) const;
 
 private:
-    static constexpr int kTwipsPerInch = 1440;
-
     int dpi_;
 };
 

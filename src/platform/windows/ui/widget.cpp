@@ -48,7 +48,7 @@ void Widget::Show(Change change) {
     switch (change) {
         case Change::Text:
             // Writing what the user has just typed would move the caret.
-            if (const std::wstring text = Widen(control_.Text()); text != ShownText()) {
+            if (const std::wstring text = Widen(control_.Text()); text != WindowText(window_)) {
                 SetWindowTextW(window_, text.c_str());
             }
             break;
@@ -70,12 +70,6 @@ void Widget::Arrange(Scale scale) {
     const Rect& bounds = control_.Bounds();
     MoveWindow(window_, scale.Pixels(bounds.left), scale.Pixels(bounds.top),
                scale.Pixels(bounds.width), scale.Pixels(bounds.height), TRUE);
-}
-
-std::wstring Widget::ShownText() const {
-    std::wstring text(GetWindowTextLengthW(window_) + 1, L'\0');
-    text.resize(GetWindowTextW(window_, text.data(), static_cast<int>(text.size())));
-    return text;
 }
 
 void Widget::SetStyleBit(DWORD bit, bool set) {

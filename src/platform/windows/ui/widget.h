@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/controls.h"
 #include "platform/windows/ui/handles.h"
@@ -45,7 +44,6 @@ protected:
 
     // Gives the window its place, and whatever else is measured in pixels.
     virtual void Arrange(Scale scale);
-    std::wstring ShownText() const;
     HFONT ShownFont() const { return font_.get(); }
     void SetStyleBit(DWORD bit, bool set);
 
