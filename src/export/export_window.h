@@ -65,6 +65,7 @@ private:
 
     ExportServices services_;
 
+    // clang-format off
     MenuItem mnuCustSettings{*this, "mnuCustSettings", "Show Custom Settings"};
     TextBox fldLookIn{*this, "fldLookIn", {135, 120, 7560, 285}};
     Button btnLookInBrowse{*this, "btnLookInBrowse", {7815, 120, 870, 285}, "Br&owse"};
@@ -75,27 +76,22 @@ private:
     Label lblFilesFound{*this, "lblFilesFound", {135, 3960, 2955, 255}, "No Files Found"};
     Button btnRemove{*this, "btnRemove", {6675, 3960, 1995, 372}, "R&emove From Listing"};
     Button btnExport{*this, "btnExport", {3360, 4560, 2175, 372}, "&Export to PPT"};
-    CheckBox chkForceFormat{
-        *this,
-        "chkForceFormat",
-        {5760, 4680, 2925, 255},
+    CheckBox chkForceFormat{*this, "chkForceFormat", {5760, 4680, 2925, 255},
         "Force (4:3) Aspect Ratio",
         {.tool_tip = "Changes slide aspect ratio to the default in PowerPoint2010 and earlier. "
                      "Recommended for versions of PowerPoint 2013 and later"}};
     StatusLine StatusBar{*this, "StatusBar", {165, 5040, 8520, 330}};
 
     // Hidden while it is folded away, so that Tab does not lead into it.
-    Frame fraSizePosSettings{*this,
-                             "fraSizePosSettings",
-                             {120, 5640, 8580, 2175},
-                             "Custom Size and Position Settings",
-                             {.hidden = true}};
-    Label lblKeyword{
-        fraSizePosSettings, "lblKeyword", {120, 360, 4455, 240}, "Key Word/Phrase in File Name"};
+    Frame fraSizePosSettings{*this, "fraSizePosSettings", {120, 5640, 8580, 2175},
+        "Custom Size and Position Settings", {.hidden = true}};
+    Label lblKeyword{fraSizePosSettings, "lblKeyword", {120, 360, 4455, 240},
+        "Key Word/Phrase in File Name"};
     Label Label2{fraSizePosSettings, "Label2", {4680, 360, 945, 240}, "Horizontal"};
     Label Label4{fraSizePosSettings, "Label4", {5640, 360, 855, 240}, "Vertical"};
     Label lblHeight{fraSizePosSettings, "lblHeight", {6600, 360, 855, 240}, "Height"};
     Label lblWidth{fraSizePosSettings, "lblWidth", {7560, 360, 855, 240}, "Width"};
+    // clang-format on
     std::array<RuleRow, 4> rules_{{{fraSizePosSettings, 0},
                                    {fraSizePosSettings, 1},
                                    {fraSizePosSettings, 2},

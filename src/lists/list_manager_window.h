@@ -81,6 +81,7 @@ private:
     std::string filter_;
     bool FormReady = true;
 
+    // clang-format off
     MenuItem mnuFile{*this, "mnuFile", "&File"};
     MenuItem mnuNew{mnuFile, "mnuNew", "&Create New List", 'N'};
     MenuItem mnuSave{mnuFile, "mnuSave", "&Save", 'S'};
@@ -104,14 +105,13 @@ private:
     Frame fraUIDEnter{*this, "fraUIDEnter", {240, 2280, 5415, 4935}, "Unique IDs"};
     TextBox txtUID{fraUIDEnter, "txtUID", {120, 240, 1095, 375}};
     Button btnAdd{fraUIDEnter, "btnAdd", {1440, 240, 855, 375}, "Add"};
-    ListView lvUIDDisplay{fraUIDEnter,
-                          "lvUIDDisplay",
-                          {120, 720, 5175, 3615},
-                          {{"UID", 618}, {"ID", 618}, {"Name", 3875}}};
+    ListView lvUIDDisplay{fraUIDEnter, "lvUIDDisplay", {120, 720, 5175, 3615},
+        {{"UID", 618}, {"ID", 618}, {"Name", 3875}}};
     Button btnRemoveAll{fraUIDEnter, "btnRemoveAll", {120, 4440, 1695, 375}, "Remove All"};
     Button btnRemoveSel{fraUIDEnter, "btnRemoveSel", {3720, 4440, 1575, 375}, "Remove Selected"};
 
     Button btnSaveList{*this, "btnSaveList", {1920, 7440, 2055, 375}, "Save and Close"};
+    // clang-format on
 };
 
 }  // namespace keldrin

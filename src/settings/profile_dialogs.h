@@ -22,13 +22,13 @@ private:
 
     SettingsContext context_;
 
-    Label lblInfo{*this,
-                  "lblInfo",
-                  {120, 120, 5160, 255},
-                  "Please enter the name in which you want to give this profile"};
+    // clang-format off
+    Label lblInfo{*this, "lblInfo", {120, 120, 5160, 255},
+        "Please enter the name in which you want to give this profile"};
     TextBox txtValue{*this, "txtValue", {120, 450, 5160, 315}};
     Button bntOK{*this, "bntOK", {2730, 930, 1215, 375}, "OK", {.is_default = true}};
     Button bntCancel{*this, "bntCancel", {4065, 930, 1215, 375}, "Cancel", {.is_cancel = true}};
+    // clang-format on
 };
 
 class frmChooseProfile : public Form {

@@ -69,6 +69,7 @@ private:
     SettingsContext context_;
     bool FormLoading = false;
 
+    // clang-format off
     MenuItem mnuProfile{*this, "mnuProfile", "Profile"};
     MenuItem mnuSaveSettings{mnuProfile, "mnuSaveSettings", "Save Settings", 'S', "Save"};
     MenuItem mnuSaveProfile{mnuProfile, "mnuSaveProfile", "Save Profile As", 'A', "SaveAs"};
@@ -78,12 +79,12 @@ private:
     MenuItem mnuExit{mnuProfile, "mnuExit", "Exit", 'E', "Exit"};
 
     Label lblProfile{*this, "lblProfile", {165, 180, 1155, 240}, "Settings Profile:"};
-    TextBox txtProfile{
-        *this, "txtProfile", {1320, 135, 4335, 285}, "", {.yellow = true, .read_only = true}};
+    TextBox txtProfile{*this, "txtProfile", {1320, 135, 4335, 285}, "",
+        {.yellow = true, .read_only = true}};
     Button cmdChangeProfile{*this, "cmdChangeProfile", {5745, 120, 885, 285}, "Select"};
 
-    Label lblTemplateLocation{
-        *this, "lblTemplateLocation", {165, 585, 6500, 240}, "Milestone Template Location:"};
+    Label lblTemplateLocation{*this, "lblTemplateLocation", {165, 585, 6500, 240},
+        "Milestone Template Location:"};
     TextBox fldTemplateLocation{*this, "fldTemplateLocation", {165, 825, 6500, 285}, "", kRequired};
     Button btnTemplateLocBrowse{*this, "btnTemplateLocBrowse", {6825, 825, 885, 285}, "Br&owse"};
     Label lblSaveLoc{*this, "lblSaveLoc", {165, 1290, 6500, 240}, "Result Save Location:"};
@@ -91,40 +92,40 @@ private:
     Button btnSaveLocBrowse{*this, "btnSaveLocBrowse", {6825, 1530, 885, 285}, "Br&owse"};
 
     Label lblDefaultPaths{*this, "lblDefaultPaths", LabelAt(2090),
-                          "Select your default number of paths to run"};
+        "Select your default number of paths to run"};
     ComboBox cbDefaultPaths{*this, "cbDefaultPaths", {3360, 2040, 495, 315}};
     Label lblLinesPerPage{*this, "lblLinesPerPage", LabelAt(2450),
-                          "Default lines per page in Milestones Pro"};
-    TextBox txtLinesPerPage{
-        *this, "txtLinesPerPage", {3360, 2400, 615, 285}, "", {.max_length = 3}};
+        "Default lines per page in Milestones Pro"};
+    TextBox txtLinesPerPage{*this, "txtLinesPerPage", {3360, 2400, 615, 285}, "",
+        {.max_length = 3}};
 
     Label lblEmptyField{*this, "lblEmptyField", LabelAt(2925),
-                        "Select a Text field NOT used in your Project"};
+        "Select a Text field NOT used in your Project"};
     ComboBox cbEmptyField{*this, "cbEmptyField", InputAt(2880), "", kRequired};
     Label lblMSIDField{*this, "lblMSIDField", LabelAt(3255),
-                       "Select the field Identifying the Major Events"};
+        "Select the field Identifying the Major Events"};
     ComboBox cbMSIDField{*this, "cbMSIDField", InputAt(3210), "", kRequired};
     Label lblTargetField{*this, "lblTargetField", LabelAt(3615),
-                         "Select the Target Date field for the Event"};
+        "Select the Target Date field for the Event"};
     ComboBox cbTargetField{*this, "cbTargetField", InputAt(3570), "", kRequired};
     TextBox txtTargetDate{*this, "txtTargetDate", {6840, 3570, 1005, 315}, "", kDateBox};
     Label lblContractField{*this, "lblContractField", LabelAt(4005),
-                           "Select the Contract Date field for the Event"};
+        "Select the Contract Date field for the Event"};
     ComboBox cbContractField{*this, "cbContractField", InputAt(3960)};
     TextBox txtContractDate{*this, "txtContractDate", {6840, 3960, 1005, 315}, "", kDateBox};
-    Label lblContractText{
-        *this, "lblContractText", {480, 4365, 3120, 255}, "Enter the Contract Date display text"};
+    Label lblContractText{*this, "lblContractText", {480, 4365, 3120, 255},
+        "Enter the Contract Date display text"};
     TextBox txtContractText{*this, "txtContractText", {3600, 4320, 3010, 315}};
 
     Label lblDescPrependField{*this, "lblDescPrependField", LabelAt(4755),
-                              "Prepend Activity Description with value from"};
+        "Prepend Activity Description with value from"};
     ComboBox cbDescPrependField{*this, "cbDescPrependField", InputAt(4710)};
     Label lblAppendField{*this, "lblAppendField", LabelAt(5145), "Append Activity with Value From"};
     ComboBox cbAppendField{*this, "cbAppendField", InputAt(5100)};
     Label lblAppendHeader{*this, "lblAppendHeader", LabelAt(5535), "Title of Appended Value"};
     TextBox txtAppendHeader{*this, "txtAppendHeader", InputAt(5490)};
     Label lblProgressType{*this, "lblProgressType", LabelAt(5925),
-                          "Select the progress method to use"};
+        "Select the progress method to use"};
     ComboBox cbProgressType{*this, "cbProgressType", InputAt(5880), "", kRequired};
     CheckBox ckPercCompText{*this, "ckPercCompText", {6840, 5760, 1095, 495}, "Include in Text"};
 
@@ -137,8 +138,8 @@ private:
     Label lblPD{*this, "lblPD", LabelAt(7575), "Display Path Detail Pages"};
     YesNo optPD{*this, "fraPDOptions", 7530, "optPD(0)", "optPD(1)", 615};
 
-    Frame fraCustomCols{
-        *this, "fraCustomCols", {360, 8040, 7455, 975}, "Define Custom Display Columns"};
+    Frame fraCustomCols{*this, "fraCustomCols", {360, 8040, 7455, 975},
+        "Define Custom Display Columns"};
     Label lblCustColName{fraCustomCols, "lblCustColName", {120, 290, 600, 255}, "Name:"};
     TextBox fldCustCol1Name{fraCustomCols, "fldCustCol1Name", {720, 240, 2000, 285}};
     Label lblCustColField{fraCustomCols, "lblCustColField", {120, 650, 600, 255}, "Field:"};
@@ -146,9 +147,10 @@ private:
     TextBox fldCustCol2Name{fraCustomCols, "fldCustCol2Name", {4080, 240, 2000, 285}};
     ComboBox cbCustCol2Field{fraCustomCols, "cbCustCol2Field", {4080, 600, 3300, 315}};
 
-    Button btnSaveSettings{
-        *this, "btnSaveSettings", {2760, 9360, 2040, 375}, "&Save Settings", {.is_default = true}};
+    Button btnSaveSettings{*this, "btnSaveSettings", {2760, 9360, 2040, 375},
+        "&Save Settings", {.is_default = true}};
     Button btnClose{*this, "btnClose", {6240, 9360, 825, 375}, "&Close", {.is_cancel = true}};
+    // clang-format on
 };
 
 }  // namespace keldrin

@@ -26,26 +26,19 @@ private:
     void MakeRoomFor(Label& value, const Windowing& windowing);
     std::string ReportText() const;
 
-    Label lblHeading{*this,
-                     "lblHeading",
-                     {120, 120, 4815, 300},
-                     "An Unexpected Error Has Just Occurred",
-                     {.centered = true, .font = {.points = 10, .bold = true}}};
-    Label lblAdvice{*this,
-                    "lblAdvice",
-                    {120, 480, 4815, 450},
-                    "Please exit this project file without saving and contact Varno support if "
-                    "assistance is required."};
-    Label Label1{*this,
-                 "Label1",
-                 {120, 960, 4815, 675},
-                 "You can also try the 'Check Schedule' utility under the Help menu to check for "
-                 "known schedule issues which can cause the Keldrin from being determined."};
-    Label lblReportError{*this,
-                         "lblReportError",
-                         {120, 1665, 4815, 450},
-                         "If you would like to report this error, select 'Send Error' below and it "
-                         "will be transmitted to Varno for review."};
+    // clang-format off
+    Label lblHeading{*this, "lblHeading", {120, 120, 4815, 300},
+        "An Unexpected Error Has Just Occurred",
+        {.centered = true, .font = {.points = 10, .bold = true}}};
+    Label lblAdvice{*this, "lblAdvice", {120, 480, 4815, 450},
+        "Please exit this project file without saving and contact Varno support if "
+        "assistance is required."};
+    Label Label1{*this, "Label1", {120, 960, 4815, 675},
+        "You can also try the 'Check Schedule' utility under the Help menu to check for "
+        "known schedule issues which can cause the Keldrin from being determined."};
+    Label lblReportError{*this, "lblReportError", {120, 1665, 4815, 450},
+        "If you would like to report this error, select 'Send Error' below and it "
+        "will be transmitted to Varno for review."};
 
     Frame fraDetails{*this, "fraDetails", {120, 2160, 4815, 1935}, "Error Details"};
     Label lblLineCaption{fraDetails, "lblLineCaption", {120, 240, 1065, 240}, "Line Number"};
@@ -62,11 +55,9 @@ private:
     Label lblUIDText{fraDetails, "lblUIDText", {1200, 1560, 3495, 240}};
 
     Button btnSend{*this, "btnSend", {1140, 4215, 1335, 375}, "&Send Error"};
-    Button btnClose{*this,
-                    "btnClose",
-                    {2580, 4215, 1335, 375},
-                    "&Close",
-                    {.is_default = true, .is_cancel = true}};
+    Button btnClose{*this, "btnClose", {2580, 4215, 1335, 375},
+        "&Close", {.is_default = true, .is_cancel = true}};
+    // clang-format on
 };
 
 }  // namespace keldrin

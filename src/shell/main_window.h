@@ -42,6 +42,7 @@ private:
     void mnuUpdate_Click() const;
     void mnuAbout_Click() const;
 
+    // clang-format off
     MenuItem mnuFile{*this, "mnuFile", "&File"};
     MenuItem mnuExit{mnuFile, "mnuExit", "E&xit", 'X'};
     MenuItem mnuTools{*this, "mnuTools", "&Tools"};
@@ -67,16 +68,17 @@ private:
     ComboBox cbTemplate{*this, "cbTemplate", {1680, 1920, 3480, 315}};
     Label lblPaths{*this, "Label3(3)", {240, 2400, 1380, 240}, "Paths"};
     ComboBox cbPaths{*this, "cbPaths", {1680, 2340, 840, 315}};
-    Label lblUDTargetDate{
-        *this, "lblUDTargetDate", {240, 2910, 1380, 240}, "Target Date", {.hidden = true}};
-    TextBox txtUDTargetDate{
-        *this, "txtUDTargetDate", {1680, 2820, 1560, 345}, "", {.hidden = true}};
-    Label lblUDContractDate{
-        *this, "lblUDContractDate", {240, 3350, 1380, 240}, "Contract Date", {.hidden = true}};
-    TextBox txtUDContractDate{
-        *this, "txtUDContractDate", {1680, 3260, 1560, 345}, "", {.hidden = true}};
+    Label lblUDTargetDate{*this, "lblUDTargetDate", {240, 2910, 1380, 240},
+        "Target Date", {.hidden = true}};
+    TextBox txtUDTargetDate{*this, "txtUDTargetDate", {1680, 2820, 1560, 345}, "",
+        {.hidden = true}};
+    Label lblUDContractDate{*this, "lblUDContractDate", {240, 3350, 1380, 240},
+        "Contract Date", {.hidden = true}};
+    TextBox txtUDContractDate{*this, "txtUDContractDate", {1680, 3260, 1560, 345}, "",
+        {.hidden = true}};
     Button btnRun{*this, "btnRun", {2040, 3000, 1320, 405}, "&Run", {.is_default = true}};
     StatusLine StatusBar{*this, "StatusBar", {0, 3625, 5400, 300}};
+    // clang-format on
 
     const ShellContext& shell_;
     const std::string UpdateInfo;
