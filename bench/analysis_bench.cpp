@@ -17,7 +17,7 @@ void Analyse(benchmark::State& state, const test::ChainSchedule& schedule) {
     const EventRequest request = rig.Prepare(test::kChainEvent);
     standin::Traffic& traffic = rig.host.GetTraffic();
     std::size_t rows = 0;
-    for ([[maybe_unused]] const auto turn : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         traffic.calls = 0;
         rig.feedback.statuses.clear();
         const std::optional<Paths> paths = rig.FindPaths(request);
@@ -30,9 +30,9 @@ void Analyse(benchmark::State& state, const test::ChainSchedule& schedule) {
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["calls"] = static_cast<double>(traffic.calls);
-    state.counters["calls/row"] = static_cast<double>(traffic.calls) / static_cast<double>(rows);
-    state.counters["look-ups"] = static_cast<double>(traffic.look_ups);
-    state.counters["peak MB"] = PeakMegabytes();
+    state.counters["calls_per_row"] = static_cast<double>(traffic.calls) / static_cast<double>(rows);
+    state.counters["look_ups"] = static_cast<double>(traffic.look_ups);
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 std::vector<int> FivePathsOf(std::int64_t rows) {

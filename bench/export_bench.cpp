@@ -43,7 +43,7 @@ void SearchAndSort(benchmark::State& state) {
             state.SkipWithError("Not every chart was found");
         }
     });
-    for ([[maybe_unused]] auto round : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         frmExport window({world.automation, world.registry, world.files, world.regional,
                           world.desktop, world.windowing, feedback, settings});
         feedback.ShowFormCentered(window);

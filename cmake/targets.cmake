@@ -14,6 +14,9 @@ if(WIN32)
     add_custom_target(com_servers)
 endif()
 
+# Goes before a build step that chatters when all is well.
+set(quietly ${PROJECT_SOURCE_DIR}/scripts/lib/quietly)
+
 add_library(keldrin_options INTERFACE)
 # GCC 12 raises -Wrestrict and -Wmaybe-uninitialized on sound uses of std::string and std::variant.
 target_compile_options(keldrin_options INTERFACE

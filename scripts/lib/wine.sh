@@ -58,13 +58,10 @@ wine_open_scratch() {
     _wine_start_display
 }
 
-# wine_register: registers the add-in and the stand-ins, as far as they have been built.
+# wine_register: registers the add-in and the stand-ins.
 wine_register() {
-    local dll dlls=()
-    for dll in "$wine_build"/{Keldrin2016,KeldrinStandins}.dll; do
-        if [[ -f $dll ]]; then dlls+=("$(wine_path "$dll")"); fi
-    done
-    ((${#dlls[@]} == 0)) || _wine_tool regsvr32 /s "${dlls[@]}"
+    _wine_tool regsvr32 /s "$(wine_path "$wine_build/Keldrin2016.dll")" \
+        "$(wine_path "$wine_build/KeldrinStandins.dll")"
 }
 
 # wine_set_dpi DPI: call it before any other program runs in the prefix.
