@@ -260,6 +260,19 @@ TEST(CreateCharts, KeepsTheSavedListsAndLetsGoOfTheProgramWhenTheMasterFails) {
     EXPECT_TRUE(rig.host.GetOptions().display_alerts);
 }
 
+TEST(CreateCharts, LetsGoOfAProgramThatCannotEvenCloseTheFailedChart) {
+    ChartRig rig(OneTask());
+    rig.program->traffic->on_call = [](auto, std::string_view member, bool) {
+        if (member == "Save" || member == "Close")
+            throw Error(errors::kInternal, std::string(member));
+    };
+    EXPECT_FALSE(rig.Chart(rig.Prepare(kGate)));
+
+    EXPECT_THAT(rig.feedback.errors, ElementsAre("Create_Charts: Save"));
+    EXPECT_FALSE(rig.link.IsHeld());
+    EXPECT_TRUE(rig.host.GetOptions().display_alerts);
+}
+
 TEST(CreateCharts, RestoresTheScheduleWhicheverCallOfTheChartProgramFails) {
     ScheduleBuilder plan = OneTask();
     plan.After(3).Task(2, "Side", 1).After(1, LinkType::SS).Milestone(3, "Aside").After(2);

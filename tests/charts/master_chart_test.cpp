@@ -100,6 +100,26 @@ TEST_F(MasterChartTest, LeadsThePathsToTheProjectedFinishOfAnEarlyEvent) {
                                              "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
 }
 
+TEST_F(MasterChartTest, BranchesFromTheEventToASymbolThatTheLineHas) {
+    Add(1, 1, "First", 2, 9, "40");
+    Add(2, 2, "Milestone", 21, 21);
+    Add(3, 3, "Bar", 21, 25);
+    paths[2].branch = paths[3].branch = {kEvent, 1, ""};
+
+    EXPECT_THAT(Symbols(Draw()),
+                testing::Contains("4: 17@3/20 'Gate' =9>2 |2>6.1 |3>7.2, 18@3/20"));
+}
+
+TEST_F(MasterChartTest, KeepsATargetBeforeEveryStartInViewBesideTheEventsBar) {
+    event.start = March(18);
+    event.TargetDate = MakeDate(2025, 9, 1);
+    Add(1, 1, "First", 2, 9, "40");
+
+    const Document master = Draw();
+    EXPECT_EQ(master.SymbolAt(4, 3).date, event.TargetDate);
+    EXPECT_LT(master.start_date, event.TargetDate);
+}
+
 TEST_F(MasterChartTest, SurvivesAnUnknownLinkFromAMilestoneAndAnEventAmidThePath) {
     Add(1, 1, "Start", 2, 2, "7");
     Add(1, 2, "Middle", 3, 9, "3SS");

@@ -33,6 +33,19 @@ TEST_F(ListFile, LosesOnlyItsDamagedLines) {
     }
 }
 
+TEST_F(ListFile, DropsALineThatTheCodePageCouldNotWriteBack) {
+    // As a code page of two-byte characters does with half of one.
+    struct : FixedRegional {
+        std::string FromAnsi(std::string_view bytes) const override {
+            return bytes.starts_with('\x81') ? "\uFFFD|UID|1" : std::string(bytes);
+        }
+    } lossy;
+    files.AddFile(kPath, "\x81|UID|1\r\nB|UID|2\r\n");
+
+    WriteLists(files, lossy, "Plan/A", ReadLists(files, lossy, "Plan/A"));
+    EXPECT_EQ(files.Read(kPath), "B|UID|2\r\n");
+}
+
 TEST_F(ListFile, IsWrittenInTheCodePageWithoutDeletedLists) {
     const ListInfo deleted{"DELETED"};
     const std::pair<Lists, std::string_view> cases[] = {

@@ -192,6 +192,17 @@ TEST_F(ListManager, SwitchingTheTypeLeavesNoDataOfTheOtherType) {
     EXPECT_EQ(Stored(), "Dates|UID|15\r\nLaunch|FILTER|Key dates\r\nThird|UID|123\r\n");
 }
 
+TEST_F(ListManager, AListOfALowerCaseOrUnknownTypeKeepsItsData) {
+    for (const auto& [stored, saved] : {std::pair{"A|filter|Key dates", "A|FILTER|Key dates\r\n"},
+                                        std::pair{"A|uid|12,15", "A|UID|12,15\r\n"},
+                                        std::pair{"A|other|12,15", "A|UID|12,15\r\n"}}) {
+        Store(stored);
+        Open("A", [](const User& user) { user.Click("btnSaveList"); });
+        EXPECT_EQ(Stored(), saved);
+    }
+    EXPECT_THAT(Prompts(), IsEmpty());
+}
+
 TEST_F(ListManager, RefusesNamesThatAreTakenOrCannotBeStored) {
     Store(kStored);
     Open("Launch", [&](const User& user) {

@@ -71,6 +71,18 @@ TEST(Files, AFailureSaysWhyAndLeavesThePreviousFile) {
     EXPECT_THROW(files.CreateFolder(R"(C:\Held\list.txt)"), Error);
 }
 
+TEST(Files, KnowsALinkThatLeadsBackToItsOwnFolder) {
+    const Win32Files files;
+    const std::string folder = files.ModuleFolder() + "\\loop";  // made by the build
+
+    EXPECT_THAT(files.List(folder, "*"), ElementsAre(AllOf(Field(&FileEntry::is_folder, true),
+                                                           Field(&FileEntry::is_link, true))));
+    EXPECT_THAT(files.List(files.ModuleFolder(), "loop"),
+                ElementsAre(Field(&FileEntry::is_link, false)));
+    EXPECT_NE(files.FolderIdentity(folder), "");
+    EXPECT_EQ(files.FolderIdentity(folder + "\\back\\back\\"), files.FolderIdentity(folder));
+}
+
 TEST(Files, KnowsTheSpecialFolders) {
     const Win32Files files;
     EXPECT_THAT(files.GetSpecialFolder(SpecialFolder::Documents), EndsWith("\\Documents"));
