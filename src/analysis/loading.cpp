@@ -33,8 +33,7 @@ LoadedPaths LoadView(const AnalysisContext& context, const TaggedEvent& event) {
     const CustomColumn column1(app, context.settings.CustCol1Field);
     const CustomColumn column2(app, context.settings.CustCol2Field);
 
-    app.SelectSheet();
-    const std::vector<Task> tasks = app.SelectedTasks().All();
+    const std::vector<Task> tasks = TasksInView(app).All();
     LoadedPaths loaded{.paths = {.NumPaths = event.NumPaths}};
     for (std::size_t visited = 0; const Task& task : tasks) {
         context.windowing.DoEvents();

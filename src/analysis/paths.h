@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/date.h"
+#include "platform/regional.h"
 
 namespace keldrin {
 
@@ -20,6 +20,10 @@ struct DayText {
     Date day;
     std::string text;
 };
+
+inline DayText DayTextOf(const Regional& regional, Date date) {
+    return {DayOf(date), regional.ShortDate(date)};
+}
 
 // One task of a path.
 struct PathRow {

@@ -14,8 +14,7 @@ std::vector<Task> UnfinishedTasksWhere(const ProjectApp& app, const FilterCondit
     app.DefineFilter(kReleaseFilter, {condition, {"Actual Finish", "equals", "NA"}});
     app.FilterApply(kReleaseFilter);
     if (!AnyTasksShown(app)) return {};
-    app.SelectSheet();
-    return app.SelectedTasks().All();
+    return TasksInView(app).All();
 }
 
 FilterCondition HasValue(std::string_view field) {

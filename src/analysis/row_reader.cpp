@@ -27,9 +27,9 @@ PathRow RowReader::Read(const Task& task) const {
     return {.TaskID = task.ID(),
             .UniqueID = task.UniqueID(),
             .TaskName = task.Name(),
-            .StartText = DayTextOf(task.Start()),
-            .FinishText = DayTextOf(task.Finish()),
-            .LateFinishText = DayTextOf(task.LateFinish()),
+            .StartText = DayTextOf(context_.regional, task.Start()),
+            .FinishText = DayTextOf(context_.regional, task.Finish()),
+            .LateFinishText = DayTextOf(context_.regional, task.LateFinish()),
             .DurationText = context_.app.DurationFormat(task.Duration(), duration_units_),
             .PredecessorUIDs = task.UniqueIDPredecessors(),
             .SuccessorUIDs = task.UniqueIDSuccessors(),
@@ -37,10 +37,6 @@ PathRow RowReader::Read(const Task& task) const {
                 DescriptionPart(task, settings.DescPrependField, settings.DescPrependFieldID),
             .AppendText = DescriptionPart(task, settings.AppendField, settings.AppendFieldID),
             .Progress = progress >= 0 && progress <= 100 ? progress : 0};
-}
-
-DayText RowReader::DayTextOf(Date date) const {
-    return {DayOf(date), context_.regional.ShortDate(date)};
 }
 
 double RowReader::ProgressOf(const Task& task) const {

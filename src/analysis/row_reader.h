@@ -17,7 +17,6 @@ public:
     PathRow Read(const Task& task) const;
 
 private:
-    DayText DayTextOf(Date date) const;
     double ProgressOf(const Task& task) const;
 
     const AnalysisContext& context_;

@@ -24,16 +24,11 @@ std::vector<FilterCondition> DriverConditions(std::int32_t dummy_unique_id) {
             {"Unique ID", "does not equal", dummy_unique_id}};
 }
 
-std::int32_t CountRows(const ProjectApp& app) {
-    app.SelectSheet();
-    return app.SelectedTasks().Count();
-}
-
 // The rows of the current view, reached by moving the active cell, which starts on the first.
 class ViewRows {
 public:
     explicit ViewRows(const ProjectApp& app)
-        : app_(&app), count_(app.ActiveTask() ? CountRows(app) : 0) {}
+        : app_(&app), count_(app.ActiveTask() ? TasksInView(app).Count() : 0) {}
 
     std::int32_t Count() const { return count_; }
 
@@ -152,7 +147,7 @@ bool ShowDrivers(const ProjectApp& app, std::int32_t dummy_unique_id) {
     app.FilterApply(kAllTasksFilter);
     app.DefineFilter(kFilter, DriverConditions(dummy_unique_id));
     app.FilterApply(kFilter);
-    return AnyTasksShown(app) && CountRows(app) > 1;
+    return AnyTasksShown(app) && TasksInView(app).Count() > 1;
 }
 
 void Set_Paths(const AnalysisContext& context, const TaggedEvent& event,

@@ -37,8 +37,8 @@ void UnpinEventRow(const Regional& regional, const TaggedEvent& event, Paths& pa
     for (Path& path : paths.all) {
         for (PathRow& row : path.rows) {
             if (row.TaskID != event.id) continue;
-            row.StartText = {DayOf(event.start), regional.ShortDate(event.start)};
-            row.FinishText = {DayOf(event.finish), regional.ShortDate(event.finish)};
+            row.StartText = DayTextOf(regional, event.start);
+            row.FinishText = DayTextOf(regional, event.finish);
         }
     }
 }

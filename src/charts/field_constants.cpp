@@ -8,9 +8,6 @@
 namespace keldrin {
 namespace {
 
-// A task field's published constant is this number plus the field's index.
-constexpr FieldId kFirstTaskField = 0xB400000;
-
 struct Field {
     std::string_view key;
     int index;

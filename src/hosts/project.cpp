@@ -253,6 +253,11 @@ std::string ProjectApp::DurationFormat(double minutes, std::int32_t units) const
     return object_.Call("DurationFormat", {minutes, units}).ToText();
 }
 
+Tasks TasksInView(const ProjectApp& app) {
+    app.SelectSheet();
+    return app.SelectedTasks();
+}
+
 std::string CellText(const ProjectApp& app, std::string_view field) {
     if (field.empty()) return {};
     app.SelectTaskField(field);

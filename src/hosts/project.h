@@ -121,6 +121,8 @@ private:
     LateBound object_;
 };
 
+// Selects every row of the view. Throws when it shows none.
+Tasks TasksInView(const ProjectApp& app);
 // The text that the active row shows in the field's column; "" for a field that is not used.
 std::string CellText(const ProjectApp& app, std::string_view field);
 

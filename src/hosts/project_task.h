@@ -14,6 +14,8 @@ namespace keldrin {
 
 // One of Microsoft Project's task field constants.
 using FieldId = std::int32_t;
+// A field's published constant is this number plus the field's index.
+inline constexpr FieldId kFirstTaskField = 0xB400000;
 
 // An unset date comes as a text, "NA" in English.
 std::optional<Date> DateIfSet(const Variant& value);

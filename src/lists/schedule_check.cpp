@@ -11,7 +11,7 @@
 namespace keldrin {
 namespace {
 
-constexpr FieldId kDurationField = 0xB400000 + 29;
+constexpr FieldId kDurationField = kFirstTaskField + 29;
 
 // Elapsed minutes, hours, days, weeks and months, then their estimated forms.
 bool IsElapsedLag(std::int32_t lag_type) {

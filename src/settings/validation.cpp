@@ -30,10 +30,6 @@ constexpr Refusal kBadLinesPerPage{
 
 using P = ProfileValues;
 
-bool IsTemplateFolder(const Files& files, const std::string& folder) {
-    return files.PathExists(folder) && files.PathExists(folder + "\\KeldrinDesc.MTP");
-}
-
 // Answers whether every required field was entered.
 bool KeepStoredWhereEmpty(ProfileValues& values, const ProfileValues& stored) {
     bool complete = true;
@@ -64,6 +60,10 @@ std::optional<std::string> LinesPerPage(const Regional& regional, const std::str
 }
 
 }  // namespace
+
+bool IsTemplateFolder(const Files& files, const std::string& folder) {
+    return files.PathExists(folder) && files.PathExists(folder + "\\KeldrinDesc.MTP");
+}
 
 Validated ValidateSettings(const ProfileValues& entered, const ProfileValues& stored,
                            const Files& files, const Regional& regional) {

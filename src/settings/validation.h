@@ -1,6 +1,7 @@
 // The checks between what the user entered in the settings window and what a profile stores.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Validated {
     ProfileValues accepted;  // as entered, with the stored value in place of each refused one
     std::vector<Refusal> refusals;  // in the order in which the user is to be told
 };
+
+// Whether the folder holds the supporting templates, as far as one of them tells.
+bool IsTemplateFolder(const Files& files, const std::string& folder);
 
 Validated ValidateSettings(const ProfileValues& entered, const ProfileValues& stored,
                            const Files& files, const Regional& regional);

@@ -55,19 +55,14 @@ SearchResult Search(const ProjectApp& app, const Regional& regional, const std::
     return *task;
 }
 
-std::int32_t RowsShown(const ProjectApp& app) {
-    app.SelectSheet();
-    return app.SelectedTasks().Count();
-}
-
 }  // namespace
 
 SearchResult FindEvent(const ProjectApp& app, const Regional& regional,
                        const std::string& EventType, const std::string& EventID) {
     // The host does not say whether it hides summary tasks; only the number of rows tells.
-    const std::int32_t rows = RowsShown(app);
+    const std::int32_t rows = TasksInView(app).Count();
     app.SummaryTasksShow(true);
-    if (RowsShown(app) == rows) return Search(app, regional, EventType, EventID);
+    if (TasksInView(app).Count() == rows) return Search(app, regional, EventType, EventID);
 
     try {
         SearchResult result = Search(app, regional, EventType, EventID);

@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/product.h"
@@ -17,7 +16,7 @@
 namespace keldrin {
 namespace {
 
-constexpr std::string_view kOwner = "Form frmMain";
+constexpr std::string_view kOwner = kRunProcedure.owner;
 
 // The host refuses to move the selection while a cell is being edited.
 bool InEditMode(const ProjectApp& app) {

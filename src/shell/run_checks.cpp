@@ -1,22 +1,19 @@
 #include "shell/run_checks.h"
 
 #include "settings/registry_values.h"
+#include "settings/validation.h"
 
 namespace keldrin {
 namespace {
 
-struct Refusal {
-    std::string_view message;
-    WordWrap word_wrap = WordWrap::Off;
-};
-
 std::optional<Refusal> CheckFolders(const Files& files, const Settings& settings) {
     const std::string& templates = settings.TemplateLocation;
-    if (!files.PathExists(templates) || !files.PathExists(templates + "\\KeldrinDesc.MTP")) {
-        return Refusal{
-            "Settings Invalid. The Milestones Professional Template location entered is not valid "
-            "or does not contain the necessary template files required",
-            WordWrap::On};
+    if (!IsTemplateFolder(files, templates)) {
+        return Refusal{.message =
+                           "Settings Invalid. The Milestones Professional Template location "
+                           "entered is not valid "
+                           "or does not contain the necessary template files required",
+                       .word_wrap = WordWrap::On};
     }
     if (!files.PathExists(templates + "\\" + settings.TemplateName + ".MTP")) {
         return Refusal{"The Milestones Professional Template selected is not available"};

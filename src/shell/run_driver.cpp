@@ -80,9 +80,8 @@ private:
                           "' applied. Please check the filter or create a new one in List "
                           "Management.");
         }
-        app_.SelectSheet();
         std::vector<std::string> events;
-        for (const Task& task : app_.SelectedTasks().All()) {
+        for (const Task& task : TasksInView(app_).All()) {
             events.push_back(std::to_string(task.UniqueID()));
         }
         ListRun = events.size() != 1;

@@ -41,8 +41,8 @@ protected:
             PathRow{.TaskID = id,
                     .UniqueID = id,
                     .TaskName = name,
-                    .StartText = {March(start), platform.regional.ShortDate(March(start))},
-                    .FinishText = {March(finish), platform.regional.ShortDate(March(finish))},
+                    .StartText = DayTextOf(platform.regional, March(start)),
+                    .FinishText = DayTextOf(platform.regional, March(finish)),
                     .SuccessorUIDs = successors});
     }
 
