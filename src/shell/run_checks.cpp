@@ -9,11 +9,11 @@ namespace {
 std::optional<Refusal> CheckFolders(const Files& files, const Settings& settings) {
     const std::string& templates = settings.TemplateLocation;
     if (!IsTemplateFolder(files, templates)) {
-        return Refusal{.message =
-                           "Settings Invalid. The Milestones Professional Template location "
-                           "entered is not valid "
-                           "or does not contain the necessary template files required",
-                       .word_wrap = WordWrap::On};
+        return Refusal{
+            .message =
+                "Settings Invalid. The Milestones Professional Template location entered is not "
+                "valid or does not contain the necessary template files required",
+            .word_wrap = WordWrap::On};
     }
     if (!files.PathExists(templates + "\\" + settings.TemplateName + ".MTP")) {
         return Refusal{"The Milestones Professional Template selected is not available"};

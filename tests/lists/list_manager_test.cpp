@@ -5,10 +5,8 @@
 #include "common/text.h"
 #include "lists/list_manager_window.h"
 #include "settings/list_location.h"
-#include "standins/project/project_host.h"
-#include "tests/support/recording_feedback.h"
+#include "tests/support/project_platform.h"
 #include "tests/support/schedule_builder.h"
-#include "tests/support/test_platform.h"
 
 namespace keldrin::test {
 namespace {
@@ -25,14 +23,11 @@ constexpr const char* kExitQuestion = "Do you want to save your changes before e
 constexpr const char* kBlankQuestion =
     "Saving a blank list will delete it. Do you want to delete this list?";
 
-struct ListManager : testing::Test, TestPlatform {
+struct ListManager : testing::Test, ProjectPlatform {
     ListManager() {
         ScheduleBuilder plan;
         plan.Task(12, "Design", 5).Task(15, "Build", 5).Milestone(123, "Launch");
         host.Open(plan.Build());
-        automation.classes[std::string(ProjectApp::kProgId)] = [this] {
-            return host.Application();
-        };
         for (const char* name : {"Key dates", "Late", "A|B"}) {
             project.App().DefineFilter(name, {{"Milestone", "equals", "Yes"}});
         }
@@ -82,9 +77,6 @@ struct ListManager : testing::Test, TestPlatform {
         return rows;
     }
 
-    standin::ProjectHost host{files, regional};
-    RecordingFeedback feedback{windowing};
-    ProjectLink project{automation};
     CurrentSettings settings{{registry, files, regional, project}, feedback};
 };
 

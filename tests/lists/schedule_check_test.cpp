@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "lists/check_schedule_window.h"
-#include "standins/project/project_host.h"
-#include "tests/support/recording_feedback.h"
+#include "tests/support/project_platform.h"
 #include "tests/support/schedule_builder.h"
-#include "tests/support/test_platform.h"
 
 namespace keldrin::test {
 namespace {
@@ -15,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-struct ScheduleCheck : testing::Test, TestPlatform {
+struct ScheduleCheck : testing::Test, ProjectPlatform {
     ScheduleCheck() {
         const Date start = MakeDate(2026, 1, 5, 8);
         const Date finish = MakeDate(2026, 1, 5, 17);
@@ -33,9 +31,6 @@ struct ScheduleCheck : testing::Test, TestPlatform {
         plan.Task(10, "Weekend", 1).OnCalendar("Weekend").EndSummary();
         plan.Task(11, "Inserted", 1).Subproject();
         host.Open(plan.Build());
-        automation.classes[std::string(ProjectApp::kProgId)] = [this] {
-            return host.Application();
-        };
     }
 
     void Open(const ScriptedWindowing::Script& script) {
@@ -43,10 +38,6 @@ struct ScheduleCheck : testing::Test, TestPlatform {
         frmCheckSchedule form({regional, windowing, feedback, project});
         feedback.ShowFormCentered(form);
     }
-
-    standin::ProjectHost host{files, regional};
-    RecordingFeedback feedback{windowing};
-    ProjectLink project{automation};
 };
 
 TEST_F(ScheduleCheck, CountsEachIssueAfreshAndCannotBeClosedMeanwhile) {

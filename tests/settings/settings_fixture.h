@@ -9,10 +9,8 @@
 
 #include "settings/current_settings.h"
 #include "settings/registry_values.h"
-#include "standins/project/project_host.h"
-#include "tests/support/recording_feedback.h"
+#include "tests/support/project_platform.h"
 #include "tests/support/schedule_builder.h"
-#include "tests/support/test_platform.h"
 
 namespace keldrin::test {
 
@@ -21,15 +19,12 @@ inline constexpr FieldId kText5 = 188743743;
 inline constexpr FieldId kDeadline = 188744117;
 inline constexpr FieldId kUniqueID = 188743766;
 
-class SettingsFixture : public testing::Test, protected TestPlatform {
+class SettingsFixture : public testing::Test, protected ProjectPlatform {
 protected:
     using Values = std::map<std::string, std::string>;
 
     SettingsFixture() {
         host.Open(ScheduleBuilder().Alias("Text5", "Owner - Lead").Task(1, "Design", 5).Build());
-        automation.classes[std::string(ProjectApp::kProgId)] = [this] {
-            return host.Application();
-        };
     }
 
     void Store(std::string_view profile, const Values& values) {
@@ -54,10 +49,7 @@ protected:
         return registry.GetSubKeyNames(SectionKey("Profiles"));
     }
 
-    standin::ProjectHost host{files, regional};
-    ProjectLink project{automation};
     ProfileServices services{registry, files, regional, project};
-    RecordingFeedback feedback{windowing};
     CurrentSettings settings{services, feedback};
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/product.h"
 #include "settings/registry_values.h"
+#include "tests/support/file_names.h"
 
 namespace keldrin::test {
 
@@ -35,10 +36,7 @@ ShellFixture::ShellFixture()
     RegisterClass("Milestones");
     RegisterClass(".mlf");
 
-    for (const std::string name : {"Keldrin.MTP", "KeldrinDesc.MTP", "KeldrinItemDesc.MTP"}) {
-        platform.files.AddSourceFile("C:\\Keldrin\\templates\\" + name,
-                                     "samples/templates/" + name);
-    }
+    platform.files.AddSampleTemplates("C:\\Keldrin\\templates");
     platform.files.AddFolder("C:\\Charts");
     StoreReadyProfile(kDefaultProfile);
     host.Open(TwoReviews().Build());
@@ -93,11 +91,7 @@ void ShellFixture::RegisterClass(const std::string& key) {
 }
 
 std::vector<std::string> ShellFixture::MasterCharts() const {
-    std::vector<std::string> names;
-    for (const FileEntry& file : platform.files.List("C:\\Charts", "* Master.ml*")) {
-        names.push_back(file.name);
-    }
-    return names;
+    return FileNames(platform.files, "C:\\Charts", "* Master.ml*");
 }
 
 }  // namespace keldrin::test

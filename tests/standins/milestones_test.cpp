@@ -4,6 +4,7 @@
 
 #include "hosts/milestones.h"
 #include "standins/milestones/document_json.h"
+#include "tests/support/file_names.h"
 #include "tests/support/test_platform.h"
 
 namespace keldrin::standin::milestones {
@@ -30,11 +31,7 @@ protected:
         }
     }
 
-    std::vector<std::string> Saved() const {
-        std::vector<std::string> names;
-        for (const FileEntry& file : files.List("C:\\Out.dir", "*")) names.push_back(file.name);
-        return names;
-    }
+    std::vector<std::string> Saved() const { return test::FileNames(files, "C:\\Out.dir", "*"); }
 
     void Copy(const Drawing& page) {
         copied.clear();

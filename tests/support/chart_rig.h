@@ -14,9 +14,7 @@ namespace keldrin::test {
 
 struct ChartRig : AnalysisRig {
     explicit ChartRig(const ScheduleBuilder& plan) : AnalysisRig(plan) {
-        for (const std::string name : {"Keldrin.MTP", "KeldrinDesc.MTP", "KeldrinItemDesc.MTP"}) {
-            platform.files.AddSourceFile("C:\\Templates\\" + name, "samples/templates/" + name);
-        }
+        platform.files.AddSampleTemplates("C:\\Templates");
         platform.files.AddFolder("C:\\Charts");
         platform.automation.classes["Milestones"] = [this] {
             return standin::NewMilestonesApplication(program);

@@ -3,7 +3,7 @@
 //
 //     for (FaultSweep sweep; sweep.Next();) {
 //         AnalysisRig rig(plan);
-//         sweep.Run(rig.host, chart_program.GetTraffic(), [&] { ...one event... });
+//         sweep.Run(rig.host, rig.host.GetTraffic(), [&] { ...one event... });
 //         if (sweep.Failed()) EXPECT_THAT(rig.feedback.errors, SizeIs(1)) << sweep.Refused();
 //     }
 #pragma once

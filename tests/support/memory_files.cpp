@@ -57,6 +57,12 @@ void MemoryFiles::AddSourceFile(std::string_view path, std::string_view source_p
     AddFile(path, bytes.str());
 }
 
+void MemoryFiles::AddSampleTemplates(const std::string& folder) {
+    for (const std::string name : {"Keldrin.MTP", "KeldrinDesc.MTP", "KeldrinItemDesc.MTP"}) {
+        AddSourceFile(folder + '\\' + name, "samples/templates/" + name);
+    }
+}
+
 bool MemoryFiles::PathExists(std::string_view path) const {
     return Find(path) || (Contains(path, "\\") && !List(FolderOf(path), NameOf(path)).empty());
 }

@@ -22,6 +22,7 @@ public:
     Node& AddFolder(std::string_view path);
     // Adds a copy of one of the project's own files, such as "samples/templates/Keldrin.MTP".
     void AddSourceFile(std::string_view path, std::string_view source_path);
+    void AddSampleTemplates(const std::string& folder);
 
     bool PathExists(std::string_view path) const override;
     std::vector<FileEntry> List(std::string_view folder, std::string_view pattern) const override;

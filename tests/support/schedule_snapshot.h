@@ -1,6 +1,4 @@
-// What must be as before once an analysis is over, in a form that compares and prints:
-// EXPECT_EQ(Snapshot(host), before), or EXPECT_THAT(Differences(before, Snapshot(host)),
-// IsEmpty()).
+// What must be as before once an analysis is over, in a form that compares and prints.
 #pragma once
 
 #include <iosfwd>

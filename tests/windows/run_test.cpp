@@ -5,6 +5,7 @@
 #include "lists/list_file.h"
 #include "platform/windows/win32_regional.h"
 #include "platform/windows/win32_registry.h"
+#include "tests/support/file_names.h"
 #include "tests/windows/add_in_fixture.h"
 
 namespace keldrin::test {
@@ -36,9 +37,7 @@ protected:
     }
 
     std::vector<std::string> Charts(std::string_view pattern) const {
-        std::vector<std::string> names;
-        for (const FileEntry& file : files.List(kChartFolder, pattern)) names.push_back(file.name);
-        return names;
+        return FileNames(files, kChartFolder, pattern);
     }
 
     void StoreList(const ListInfo& list) { WriteLists(files, Win32Regional(), kProfile, {list}); }
