@@ -73,8 +73,9 @@ std::string TextOf(HWND window) {
 Texts TextsIn(HWND window, std::wstring_view window_class) {
     Texts texts;
     for (HWND control : ControlsOf(window)) {
-        if (window_class.empty() || IsOfClass(control, window_class))
+        if (window_class.empty() || IsOfClass(control, window_class)) {
             texts.push_back(TextOf(control));
+        }
     }
     std::erase(texts, "");
     return texts;

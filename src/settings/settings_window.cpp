@@ -79,8 +79,9 @@ void frmSettings::ConnectDate(ComboBox& field, TextBox& date) {
         if (!typed) date.SetText("");
     };
     date.on_leave = [&regional = context_.regional, &date] {
-        if (const auto day = regional.ParseDate(date.Text()))
+        if (const auto day = regional.ParseDate(date.Text())) {
             date.SetText(regional.ShortDate(*day));
+        }
     };
 }
 

@@ -52,8 +52,9 @@ private:
         if (!IsListChoice(choices_.cbLists)) return {choices_.fldMilestoneID};
 
         const auto list = std::ranges::find(choices_.Lists, choices_.cbLists, &ListInfo::ListName);
-        if (list == choices_.Lists.end())
+        if (list == choices_.Lists.end()) {
             throw Error(errors::kOutOfRange, "Subscript out of range");
+        }
         ListRun = true;
         if (list->ListType == kFilterList) return EventsOfFilter(list->ListData);
         if (list->ListType != kUidList) {

@@ -145,8 +145,9 @@ private:
         for (UINT index = 0; index < given.cArgs; ++index) {
             const bool named = index < given.cNamedArgs;
             const UINT position = named ? given.rgdispidNamedArgs[index] : given.cArgs - 1 - index;
-            if (position >= copies.size())
+            if (position >= copies.size()) {
                 return named ? DISP_E_PARAMNOTFOUND : DISP_E_BADPARAMCOUNT;
+            }
             OleVariant copy;
             Check(VariantCopyInd(&copy, &given.rgvarg[index]));
             const bool left_out = copy.vt == VT_ERROR && copy.scode == DISP_E_PARAMNOTFOUND;

@@ -272,10 +272,12 @@ private:
 
     static void SetCalculation(Application& app, const Arguments& a) {
         const std::int32_t mode = a.Integer(kNewValue);
-        if (mode != kManual && mode != kAutomatic)
+        if (mode != kManual && mode != kAutomatic) {
             throw NoSuch("calculation mode", std::to_string(mode));
-        if (mode == kAutomatic && app.session_->HasProject())
+        }
+        if (mode == kAutomatic && app.session_->HasProject()) {
             app.session_->Active()->CalculateAll();
+        }
         app.session_->options.calculation = mode;
     }
 

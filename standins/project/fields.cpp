@@ -105,8 +105,9 @@ std::string Key(std::string_view name) {
     std::string key = AsciiLower(name);
     std::erase(key, ' ');
     constexpr std::string_view kWord = "percent";
-    if (const auto place = key.find(kWord); place != key.npos)
+    if (const auto place = key.find(kWord); place != key.npos) {
         key.replace(place, kWord.size(), "%");
+    }
     return key;
 }
 

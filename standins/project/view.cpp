@@ -290,8 +290,9 @@ void View::LayOut() {
     SelectLine(0);
     if (ViewNamed(display_.view).screen == kResourceSheet) return;
     for (const Row row : order_) {
-        if (passes_[row] && (display_.summaries_shown || !plan_.NodeAt(row).IsSummary()))
+        if (passes_[row] && (display_.summaries_shown || !plan_.NodeAt(row).IsSummary())) {
             AddLine(row);
+        }
     }
 }
 

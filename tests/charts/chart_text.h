@@ -46,10 +46,12 @@ inline std::vector<std::string> Symbols(const Document& document) {
     std::vector<std::string> lines;
     for (std::size_t index = 0; index < document.lines.size(); ++index) {
         std::vector<std::string> symbols;
-        for (const auto& symbol : document.lines[index].symbols)
+        for (const auto& symbol : document.lines[index].symbols) {
             symbols.push_back(SymbolText(symbol));
-        if (!symbols.empty())
+        }
+        if (!symbols.empty()) {
             lines.push_back(std::to_string(index + 1) + ": " + Join(symbols, ", "));
+        }
     }
     return lines;
 }

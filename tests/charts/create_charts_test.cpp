@@ -263,8 +263,9 @@ TEST(CreateCharts, KeepsTheSavedListsAndLetsGoOfTheProgramWhenTheMasterFails) {
 TEST(CreateCharts, LetsGoOfAProgramThatCannotEvenCloseTheFailedChart) {
     ChartRig rig(OneTask());
     rig.program->traffic->on_call = [](auto, std::string_view member, bool) {
-        if (member == "Save" || member == "Close")
+        if (member == "Save" || member == "Close") {
             throw Error(errors::kInternal, std::string(member));
+        }
     };
     EXPECT_FALSE(rig.Chart(rig.Prepare(kGate)));
 

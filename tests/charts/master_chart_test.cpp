@@ -189,8 +189,9 @@ TEST_F(MasterChartTest, WidensTheRangeByMonthsUntilTheTextsFit) {
 }
 
 TEST_F(MasterChartTest, KeepsTheRangeInBoundsWhenNoNameCanFit) {
-    for (int id = 1; id < kEvent; ++id)
+    for (int id = 1; id < kEvent; ++id) {
         Add(1, id, std::string(255, 'n'), 2, 3, std::to_string(id + 1));
+    }
     EXPECT_GT(Draw().start_date, MakeDate(2024, 1, 1));
 }
 

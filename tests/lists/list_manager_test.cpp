@@ -108,8 +108,9 @@ TEST_F(ListManager, ANewUserMakesAFilterListAndAUidList) {
 TEST_F(ListManager, TakesOnlyTheDigitsOfATaskOnce) {
     Store("Launch|UID|12,,99\r\n");
     Open("Gone", [&](const User& user) {
-        for (const char* text : {"", "abc", "1,2", "12.4", "-12", "16", "4294967308"})
+        for (const char* text : {"", "abc", "1,2", "12.4", "-12", "16", "4294967308"}) {
             Add(user, text);
+        }
         EXPECT_EQ(user.Text("txtUID"), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>(8, "Please enter a valid UID"));
 

@@ -89,8 +89,9 @@ TEST_F(ScheduleCheck, CountsBeyondSixteenBits) {
 }
 
 TEST(ElapsedDuration, IsToldByTheUnitsAfterTheLastDigit) {
-    for (const char* text : {"5 edays", "2.5 ewks?", "1eh"})
+    for (const char* text : {"5 edays", "2.5 ewks?", "1eh"}) {
         EXPECT_TRUE(IsElapsedDuration(text)) << text;
+    }
     for (const char* text : {"3 days", "0 days", "5", "", "estimate to come"}) {
         EXPECT_FALSE(IsElapsedDuration(text)) << text;
     }

@@ -54,8 +54,9 @@ std::optional<double> FixedRegional::ParseNumber(std::string_view text) const {
     double number = 0;
     const char* end = plain.data() + plain.size();
     const auto parsed = std::from_chars(plain.data(), end, number);
-    if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number))
+    if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number)) {
         return std::nullopt;
+    }
     return number;
 }
 

@@ -13,12 +13,14 @@ TEST(Regional, FormatsAndParsesAsTheUsersLocaleDoes) {
     EXPECT_EQ(regional.LongTime(DayOf(date)), "12:00:00 AM");
     EXPECT_EQ(regional.DateSeparator() + regional.TimeSeparator(), "/:");
     EXPECT_EQ(regional.ParseDate("3/9/26 5:05:07 PM"), date);
-    for (const char* text : {"", "NA", "2/30/2026", "12"})
+    for (const char* text : {"", "NA", "2/30/2026", "12"}) {
         EXPECT_FALSE(regional.ParseDate(text)) << text;
+    }
 
     EXPECT_EQ(regional.ParseNumber(" -1,200.5 "), -1200.5);
-    for (const char* text : {"", "5 days", "1e999"})
+    for (const char* text : {"", "5 days", "1e999"}) {
         EXPECT_FALSE(regional.ParseNumber(text)) << text;
+    }
     EXPECT_EQ(regional.GeneralNumber(1234.1 + 0.2), "1234.3");
     EXPECT_EQ(regional.Percent(0.03), "3%");
     EXPECT_EQ(regional.Percent(0.004), "0%");

@@ -149,8 +149,9 @@ void Win32Files::CreateFolder(std::string_view path) {
 
 std::string Win32Files::GetSpecialFolder(SpecialFolder folder) const {
     std::array<wchar_t, MAX_PATH> buffer{};
-    if (!SHGetSpecialFolderPathW(nullptr, buffer.data(), static_cast<int>(folder), FALSE))
+    if (!SHGetSpecialFolderPathW(nullptr, buffer.data(), static_cast<int>(folder), FALSE)) {
         return {};
+    }
     std::string path = Narrow(buffer.data());
     if (path.ends_with('\\')) path.pop_back();
     return path;

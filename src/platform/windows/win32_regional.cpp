@@ -19,8 +19,9 @@ std::string Setting(LCTYPE setting) {
 
 std::optional<Date> Win32Regional::ParseDate(std::string_view text) const {
     DATE date = 0;
-    if (FAILED(VarDateFromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &date)))
+    if (FAILED(VarDateFromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &date))) {
         return std::nullopt;
+    }
     return FromOleDate(date);
 }
 
@@ -48,8 +49,9 @@ std::string Win32Regional::TimeSeparator() const {
 
 std::optional<double> Win32Regional::ParseNumber(std::string_view text) const {
     double number = 0;
-    if (FAILED(VarR8FromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &number)))
+    if (FAILED(VarR8FromStr(Bstr(text).Get(), LOCALE_USER_DEFAULT, 0, &number))) {
         return std::nullopt;
+    }
     return number;
 }
 
