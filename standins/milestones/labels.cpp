@@ -14,7 +14,7 @@ constexpr int kTextToTheRight = 7;
 constexpr double kCostOfRightSide = 4;
 constexpr double kCostOfWrongSide = 30;
 constexpr double kCostOfOmission = 35;
-constexpr double kCostOfExtraLine = 90;
+constexpr double kCostOfExtraLine = 60;
 constexpr double kCostOfHalfSize = 1500;
 
 std::vector<const Symbol*> InDateOrder(const Line& line) {
@@ -103,7 +103,8 @@ double Labels::CostOf(Side side) const {
 
 bool Labels::IsCramped() const {
     return std::ranges::any_of(Arrange(Side::Left).labels, [this](const Placed& label) {
-        return label.block.font.size < 0.85 * layout_.font_size;
+        return label.block.font.size < 0.85 * layout_.font_size ||
+               label.leader.right - label.leader.left > 2 * kCostOfExtraLine;
     });
 }
 

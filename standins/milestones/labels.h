@@ -23,7 +23,7 @@ public:
     // `side` is where the line's name should stand. What speaks against it, as a distance between
     // name and symbols that would be just as bad.
     double CostOf(Side side) const;
-    // Whether a text must be set much smaller than the others.
+    // Whether a text must be set much smaller than the others, or far from its place.
     bool IsCramped() const;
     void AddTo(Drawing& drawing, Side side, Color background) const;
 

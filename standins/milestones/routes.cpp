@@ -14,12 +14,12 @@ namespace {
 // What speaks against a channel, as the length of a detour that would be just as bad.
 constexpr double kCostOfText = 8;
 constexpr double kCostOfBends = 10;
-constexpr double kCostOfBar = 40;
+constexpr double kCostOfBar = 80;
 constexpr double kCostOfSymbol = 400;
 constexpr double kCostOfOtherChannel = 4000;
 
-constexpr double kChannelStep = 3;
-constexpr double kChannelDistance = 9;
+constexpr double kChannelStep = 1.5;
+constexpr double kChannelDistance = 5.5;
 constexpr double kPageMarkRadius = 4.4;
 
 Shape ShapeOf(const Layout& layout, const Symbol& symbol) {
@@ -135,7 +135,7 @@ public:
     void Plan(Route& route) {
         std::vector<double> choices{route.to.x, route.from.x};
         const int steps = static_cast<int>((layout_.plot.right - layout_.plot.left) / kChannelStep);
-        for (int step = 2; step < steps - 1; ++step) {
+        for (int step = 4; step < steps - 3; ++step) {
             choices.push_back(layout_.plot.left + step * kChannelStep);
         }
         const std::vector<Obstacle> obstacles = ObstaclesOf(route);
@@ -174,17 +174,19 @@ private:
             obstacles.push_back({layout_.SpanOf(line), kCostOfBar});
             for (const Symbol& symbol : line.symbols) {
                 obstacles.push_back(
-                    {Around(layout_.PlaceOf(symbol), layout_.font_size), kCostOfSymbol});
+                    {Around(layout_.PlaceOf(symbol), 0.9 * layout_.font_size), kCostOfSymbol});
             }
         }
         if (const std::optional<Date> today = layout_.document.current_date) {
-            obstacles.push_back({Around(layout_.EndOfDay(*today), kChannelStep), kCostOfBar});
+            obstacles.push_back(
+                {Around(layout_.EndOfDay(*today), kChannelDistance / 2), kCostOfBar});
         }
+        // Where pages end, channels carry their marks side by side.
+        const double distance = layout_.strip > 0 ? 2 * kPageMarkRadius : kChannelDistance;
         for (const Route* other : planned_) {
             const auto [other_top, other_bottom] = std::minmax(other->from.line, other->to.line);
             if (other_top < bottom && top < other_bottom) {
-                obstacles.push_back(
-                    {Around(other->channel, kChannelDistance), kCostOfOtherChannel});
+                obstacles.push_back({Around(other->channel, distance), kCostOfOtherChannel});
             }
         }
         return obstacles;
