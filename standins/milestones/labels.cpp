@@ -39,6 +39,18 @@ std::vector<Span> SolidSpans(const Layout& layout, const Line& line) {
     return spans;
 }
 
+// The text of a bar's finish belongs to the bar, not to a mark that stands apart from it.
+Span HomeOfText(const Layout& layout, const Line& line, const Symbol& symbol) {
+    if (layout.document.StyleOfSymbol(symbol.type).shape != Shape::Finish)
+        return layout.SpanOf(line);
+    const double x = layout.PlaceOf(symbol);
+    Span home{x, x};
+    for (const Span& span : SolidSpans(layout, line)) {
+        if (span.left <= x && x <= span.right) home = home.With(span);
+    }
+    return home;
+}
+
 }  // namespace
 
 struct Labels::Placed {
@@ -78,7 +90,7 @@ Labels::Labels(const Layout& layout, const Regional& regional, int line,
         (style.dated ? names : labels_)
             .push_back({symbol->text,
                         {layout.font_size, style.dated, after ? kMutedInk : kInk},
-                        symbols_,
+                        HomeOfText(layout, layout.document.lines[line - 1], *symbol),
                         !after});
     }
     labels_.insert(labels_.end(), names.begin(), names.end());
