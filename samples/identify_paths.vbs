@@ -12,9 +12,20 @@ If WScript.Arguments.Count <> 2 Then
     WScript.Quit 2
 End If
 
-Dim project, profile, analysis, tagField, path, task
+Sub QuitOnError(message)
+    If Err.Number = 0 Then Exit Sub
+    WScript.Echo message
+    WScript.Quit 1
+End Sub
+
+Dim project, majorEvent, profile, analysis, tagField, path, task
 Set project = CreateObject("MSProject.Application")
+On Error Resume Next
 project.FileOpenEx WScript.Arguments(0)
+QuitOnError "Cannot open " & WScript.Arguments(0)
+Set majorEvent = project.ActiveProject.Tasks.UniqueID(CLng(WScript.Arguments(1)))
+QuitOnError "No task has the Unique ID " & WScript.Arguments(1)
+On Error GoTo 0
 
 Set profile = CreateObject("Keldrin2016.ProfileData")
 If profile.cbEmptyField = "" Then
@@ -25,7 +36,7 @@ If profile.cbEmptyField = "" Then
 End If
 
 Set analysis = CreateObject("Keldrin2016.KLInterface")
-analysis.MilestoneTask = project.ActiveProject.Tasks.UniqueID(CLng(WScript.Arguments(1)))
+analysis.MilestoneTask = majorEvent
 analysis.NumPaths = 5
 analysis.IdentifyPaths
 
