@@ -60,6 +60,9 @@ void Widget::Show(Change change) {
             break;
         case Change::Bounds:
             Arrange(scale_);
+            // A move carries the pixels along, those of a neighbour that lay over it included.
+            RedrawWindow(GetParent(window_), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             break;
         default:
             break;
