@@ -3,10 +3,13 @@
 #include "common/text.h"
 
 namespace keldrin {
+namespace {
 
 std::string StripFileNameChars(std::string_view text) {
     return CleanFileName(text, "");
 }
+
+}  // namespace
 
 DocumentPaths::DocumentPaths(const AnalysisContext& context, std::string_view EventName,
                              std::string MilesFileExt)

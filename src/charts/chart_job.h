@@ -11,9 +11,6 @@
 
 namespace keldrin {
 
-// Without the nine characters that a file name cannot hold.
-std::string StripFileNameChars(std::string_view text);
-
 // The full paths under which an event's documents are saved, and by which they link to each other.
 class DocumentPaths {
 public:

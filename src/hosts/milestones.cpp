@@ -167,10 +167,6 @@ void MilestonesApp::SetLegendSymbology(int entry, int start_type, int connector_
                                         ToInt16(connector_type), ToInt16(finish_type)});
 }
 
-Variant MilestonesApp::GetStartDate() const {
-    return object_.Call("GetStartDate");
-}
-
 Variant MilestonesApp::GetEndDate() const {
     return object_.Call("GetEndDate");
 }

@@ -92,8 +92,7 @@ public:
     void SetLegendText(int entry, std::string_view text, std::string_view second_text) const;
     void SetLegendSymbology(int entry, int start_type, int connector_type, int finish_type) const;
 
-    // Each gives a date, or a text that reads as one.
-    Variant GetStartDate() const;
+    // A date, or a text that reads as one.
     Variant GetEndDate() const;
     void SetStartDate(Date date) const;
     void SetEndDate(Date date) const;
