@@ -1,9 +1,9 @@
 #include "analysis/relations.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/text.h"
+#include "platform/plain_number.h"
 
 namespace keldrin {
 namespace {
@@ -12,12 +12,8 @@ constexpr std::size_t kMaxRelations = 1500;
 
 Relation ParseEntry(std::string_view entry) {
     const std::size_t digits = std::min(entry.find_first_not_of("0123456789"), entry.size());
-    Relation relation{.link_type = std::string(Left(entry.substr(digits), 2))};
-    std::int32_t number = 0;
-    if (std::from_chars(entry.data(), entry.data() + digits, number).ec == std::errc{}) {
-        relation.unique_id = number;
-    }
-    return relation;
+    return {.unique_id = ParsePlainNumber<std::int32_t>(entry.substr(0, digits)),
+            .link_type = std::string(Left(entry.substr(digits), 2))};
 }
 
 }  // namespace

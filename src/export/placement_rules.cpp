@@ -1,8 +1,7 @@
 #include "export/placement_rules.h"
 
-#include <charconv>
-
 #include "common/text.h"
+#include "platform/plain_number.h"
 
 namespace keldrin {
 namespace {
@@ -16,11 +15,9 @@ bool ReadInches(std::string_view text, std::optional<double>& points) {
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     if (text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
 
-    double inches = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, inches);
-    if (parsed.ec != std::errc{} || parsed.ptr != end) return false;
-    points = (negative ? -inches : inches) * kPointsPerInch;
+    const std::optional<double> inches = ParsePlainNumber<double>(text);
+    if (!inches) return false;
+    points = (negative ? -*inches : *inches) * kPointsPerInch;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/automation.h"
 #include "platform/error.h"
+#include "platform/plain_number.h"
 
 namespace keldrin {
 namespace {
@@ -34,10 +35,7 @@ double Variant::ToNumber() const {
     if (const auto* number = If<std::int32_t>()) return *number;
     if (const auto* number = If<double>()) return *number;
     if (const auto* text = If<std::string>()) {
-        std::int32_t number = 0;
-        const char* end = text->data() + text->size();
-        const auto parsed = std::from_chars(text->data(), end, number);
-        if (parsed.ec == std::errc{} && parsed.ptr == end) return number;
+        if (const auto number = ParsePlainNumber<std::int32_t>(*text)) return *number;
     }
     throw TypeMismatch();
 }

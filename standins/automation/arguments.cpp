@@ -58,6 +58,12 @@ double Arguments::Number(std::string_view name) const {
     return Value(name).ToNumber();
 }
 
+double Arguments::NumberWithin(std::string_view name, double least, double most) const {
+    const double number = Number(name);
+    if (number >= least && number <= most) return number;
+    throw Error(errors::kInvalidArgument, std::string(name) + " is out of range");
+}
+
 std::int32_t Arguments::Integer(std::string_view name, std::optional<std::int32_t> fallback) const {
     return fallback && !Has(name) ? *fallback : RoundToInteger(Number(name));
 }

@@ -39,6 +39,7 @@ public:
 
     std::string Text(std::string_view name, std::optional<std::string_view> fallback = {}) const;
     double Number(std::string_view name) const;
+    double NumberWithin(std::string_view name, double least, double most) const;
     std::int32_t Integer(std::string_view name, std::optional<std::int32_t> fallback = {}) const;
     // A Boolean, or a number that stands for one.
     bool Flag(std::string_view name, std::optional<bool> fallback = {}) const;

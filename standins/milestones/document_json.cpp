@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/error.h"
+#include "platform/plain_number.h"
 
 namespace keldrin::standin::milestones {
 namespace {
@@ -111,10 +111,8 @@ void Expect(bool holds, std::string_view what) {
 }
 
 int DigitsOf(std::string_view text, std::string_view what, int base = 10) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, number, base);
-    Expect(fault == std::errc{} && stop == end && number >= 0, what);
+    const int number = ParsePlainNumber<int>(text, base).value_or(-1);
+    Expect(number >= 0, what);
     return number;
 }
 

@@ -21,15 +21,9 @@ Error Invalid(const std::string& what,
     return {errors::kInvalidArgument, what, where};
 }
 
-double NumberIn(const Arguments& arguments, std::string_view name, double least, double most) {
-    const double number = arguments.Number(name);
-    if (number >= least && number <= most) return number;
-    throw Invalid(std::string(name) + " is out of range");
-}
-
 int IntegerIn(const Arguments& arguments, std::string_view name, int least = 1,
               int most = kLargestNumber) {
-    return RoundToInteger(NumberIn(arguments, name, least, most));
+    return RoundToInteger(arguments.NumberWithin(name, least, most));
 }
 
 // "GATE Master.svg" for the first page of "GATE Master.mlf", then "GATE Master p2.svg".
@@ -205,7 +199,7 @@ private:
         if (EqualsIgnoringCase(name, "ColumnHeadingLine1")) {
             column.heading = arguments.Text("Value");
         } else if (EqualsIgnoringCase(name, "Width")) {
-            column.width = NumberIn(arguments, "Value", 0, kLargestNumber);
+            column.width = arguments.NumberWithin("Value", 0, kLargestNumber);
         } else if (EqualsIgnoringCase(name, "Hidden")) {
             const std::string answer = AsciiLower(arguments.Text("Value"));
             if (answer != "yes" && answer != "no") throw Invalid("Hidden must be Yes or No");
@@ -256,7 +250,7 @@ private:
     }
 
     void SetPercentComplete(const Arguments& arguments) {
-        LineIn(arguments).percent_complete = NumberIn(arguments, "Percent", 0, 100);
+        LineIn(arguments).percent_complete = arguments.NumberWithin("Percent", 0, 100);
     }
 
     // Pages.

@@ -18,15 +18,9 @@ void Require(bool condition, const std::string& complaint) {
     if (!condition) throw Error(errors::kInvalidArgument, complaint);
 }
 
-double NumberWithin(const Arguments& arguments, std::string_view name, double low, double high) {
-    const double number = arguments.Number(name);
-    Require(number >= low && number <= high, "The specified value is out of range");
-    return number;
-}
-
 template <class Item>
 Item& ItemOf(std::deque<Item>& items, const Arguments& arguments) {
-    const double index = NumberWithin(arguments, "Index", 1, static_cast<double>(items.size()));
+    const double index = arguments.NumberWithin("Index", 1, static_cast<double>(items.size()));
     return items[RoundToInteger(index) - 1];
 }
 
@@ -67,7 +61,7 @@ struct ShapeObject : View<ShapeObject, PastedPicture&> {
     using View::View;
 
     static double Measure(const Arguments& a) {
-        return NumberWithin(a, kNewValue, -kFarthest, kFarthest);
+        return a.NumberWithin(kNewValue, -kFarthest, kFarthest);
     }
 
     template <double PastedPicture::*kEdge>
@@ -189,7 +183,7 @@ struct PageSetupObject : View<PageSetupObject, Extent&> {
         return {{name},
                 [](auto& self, auto&) -> Variant { return self.subject.*kSide; },
                 [](auto& self, auto& a) {
-                    self.subject.*kSide = NumberWithin(a, kNewValue, 72, 56 * 72);
+                    self.subject.*kSide = a.NumberWithin(kNewValue, 72, 56 * 72);
                 }};
     }
 
@@ -249,7 +243,7 @@ struct ApplicationObject : View<ApplicationObject, std::deque<Deck>&> {
         static const std::vector<Member> members{
             {{"Activate"}, [](auto&, auto&) { return Variant(); }},
             // Normal, minimized or maximized.
-            {{"WindowState"}, nullptr, [](auto&, auto& a) { NumberWithin(a, kNewValue, 1, 3); }},
+            {{"WindowState"}, nullptr, [](auto&, auto& a) { a.NumberWithin(kNewValue, 1, 3); }},
             {{"Version"}, [](Self& self, auto&) { return Variant(self.program->version); }},
             {{"Presentations"},
              [](Self& self, auto&) { return self.Open<PresentationsObject>(self.subject); }},

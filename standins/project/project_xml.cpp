@@ -1,12 +1,12 @@
 #include "standins/project/project_xml.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <set>
 
+#include "platform/plain_number.h"
 #include "standins/project/fields.h"
 #include "standins/project/xml.h"
 
@@ -20,13 +20,8 @@ constexpr int kLargest = std::numeric_limits<int>::max();
 // Each Parse function gives nothing for a text that is not of its kind.
 
 std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, number);
-    if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<double> number = ParsePlainNumber<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 std::optional<Seconds> ParseTime(std::string_view text) {

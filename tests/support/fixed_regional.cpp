@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "common/text.h"
+#include "platform/plain_number.h"
 
 namespace keldrin::test {
 
@@ -51,13 +51,8 @@ std::optional<double> FixedRegional::ParseNumber(std::string_view text) const {
     std::erase(plain, day_first ? '.' : ',');
     std::ranges::replace(plain, ',', '.');
     if (plain.starts_with('+')) plain.erase(0, 1);
-    double number = 0;
-    const char* end = plain.data() + plain.size();
-    const auto parsed = std::from_chars(plain.data(), end, number);
-    if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<double> number = ParsePlainNumber<double>(plain);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 std::string FixedRegional::GeneralNumber(double number) const {
