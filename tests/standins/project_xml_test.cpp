@@ -131,8 +131,9 @@ TEST_F(ProjectXml, TheSampleHasFiveDistinctPathsToItsLateEvent) {
     host.OpenFile(kPath);
     EXPECT_EQ(host.FieldText(152, "Major Event"), "FAT");
     std::vector<double> slacks;
-    for (const UniqueId last_task : {151, 128, 133, 143, 150})
+    for (const UniqueId last_task : {151, 128, 133, 143, 150}) {
         slacks.push_back(SlackDays(last_task));
+    }
     EXPECT_THAT(slacks, ElementsAre(-10, -7, -4, -1, 2));
 }
 
