@@ -30,7 +30,8 @@ void Analyse(benchmark::State& state, const test::ChainSchedule& schedule) {
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["calls"] = static_cast<double>(traffic.calls);
-    state.counters["calls_per_row"] = static_cast<double>(traffic.calls) / static_cast<double>(rows);
+    state.counters["calls_per_row"] =
+        static_cast<double>(traffic.calls) / static_cast<double>(rows);
     state.counters["look_ups"] = static_cast<double>(traffic.look_ups);
     state.counters["peak_MB"] = PeakMegabytes();
 }
