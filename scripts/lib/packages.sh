@@ -1,13 +1,17 @@
 # shellcheck shell=bash
 # Installs the Debian 12 packages that a script needs and the machine lacks.
 
-# What it takes to build the DLLs and the stand-ins, and to run them under Wine.
 # shellcheck disable=SC2034
-windows_packages=(
-    cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
-    libwine-dev fp-utils googletest libfmt-dev librapidxml-dev nlohmann-json3-dev
-    wine wine64 xvfb xauth fonts-liberation fonts-wine
-)
+{
+    build_packages=(cmake ninja-build libfmt-dev librapidxml-dev nlohmann-json3-dev)
+    # What it takes to build the portable code with its tests and benchmarks.
+    native_packages=("${build_packages[@]}" g++ libgtest-dev libgmock-dev libbenchmark-dev)
+    # What it takes to build the DLLs and the stand-ins, and to run them under Wine.
+    windows_packages=(
+        "${build_packages[@]}" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
+        libwine-dev fp-utils googletest wine wine64 xvfb xauth fonts-liberation fonts-wine
+    )
+}
 
 # install_packages PACKAGE...: says nothing when all are there, and nothing on standard output.
 install_packages() {
