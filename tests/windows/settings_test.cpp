@@ -8,6 +8,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr const char* kTemplates = "Milestone Template Location:";
+constexpr const char* kTemplateFolder = "C:\\Templates";
 constexpr const char* kSaveFolder = "Result Save Location:";
 constexpr const char* kTarget = "Select the Target Date field for the Event";
 constexpr const char* kContract = "Select the Contract Date field for the Event";
@@ -27,9 +29,13 @@ protected:
 };
 
 TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
+    // Of the supporting templates, only this one is looked for.
+    files.CreateFolder(kTemplateFolder);
+    files.Write(std::string(kTemplateFolder) + "\\KeldrinDesc.MTP", "");
+
     Work([](Robot& robot, const Window& /*main*/) {
         const Window settings = Open(robot);
-        settings.Type(kSaveFolder, "C:\\Nowhere");
+        settings.Type(kTemplates, kTemplateFolder);
         settings.Choose(kTarget, "User Defined Date");
         settings.Choose(kContract, "User Defined Date");
         settings.Type(kTarget, "December 28, 2027");
@@ -39,6 +45,7 @@ TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
         settings.Click({"No", 3});
         Portray(settings, "Settings without custom columns");
 
+        settings.Type(kSaveFolder, "C:\\Nowhere");
         settings.Press(VK_RETURN);
         EXPECT_EQ(launcher::AcknowledgeMessage(robot), "The save location entered is not valid");
 
@@ -52,6 +59,7 @@ TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
         settings.Press('S', Held::Ctrl);
         EXPECT_FALSE(settings.IsOpen());
     });
+    EXPECT_EQ(Stored("fldTemplateLocation"), kTemplateFolder);
     EXPECT_EQ(Stored("cbTargetField"), "User Defined Date");
     EXPECT_EQ(Stored("txtTargetDate"), "12/28/2027");
     EXPECT_EQ(Stored("txtAppendHeader"), "Łódź");
