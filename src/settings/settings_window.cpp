@@ -1,6 +1,7 @@
 #include "settings/settings_window.h"
 
 #include <string>
+#include <utility>
 
 #include "settings/field_lists.h"
 #include "settings/list_location.h"
@@ -220,7 +221,12 @@ void frmSettings::btnSaveSettings_Click() {
             ValidateSettings(entered, profile, context_.files, context_.regional);
         for (const Refusal& refusal : refusals) Tell(refusal);
 
-        settings.variables = VariablesOf(entered);
+        // These three come from the profile only with a save that passes every check.
+        Settings variables = VariablesOf(entered);
+        variables.TemplateName = std::move(settings.variables.TemplateName);
+        variables.EventType = std::move(settings.variables.EventType);
+        variables.AppendHeader = std::move(settings.variables.AppendHeader);
+        settings.variables = std::move(variables);
         static_cast<ProfileValues&>(profile) = accepted;
         if (!profile.SaveSettings()) {
             context_.feedback.ShowMessage(kSettingsNotSaved, WordWrap::Off);

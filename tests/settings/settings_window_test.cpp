@@ -180,6 +180,7 @@ TEST_F(SettingsWindowTest, RefusedInputsAreToldInOrderAndLeaveTheStoredValues) {
         user.Type("txtContractDate", "soon");
         user.Type("txtLinesPerPage", "abc");
         user.Type("txtContractText", "Accepted");
+        user.Type("txtAppendHeader", "Lead");
         user.Click("btnSaveSettings");
         EXPECT_TRUE(user.form.IsOpen());
         EXPECT_EQ(user.form.FocusedControl()->Name(), "txtLinesPerPage");
@@ -191,7 +192,12 @@ TEST_F(SettingsWindowTest, RefusedInputsAreToldInOrderAndLeaveTheStoredValues) {
                     HasSubstr("Contract Date"), HasSubstr("number of lines")));
     Values expected = site_a;
     expected["txtContractText"] = "Accepted";
+    expected["txtAppendHeader"] = "Lead";
     EXPECT_EQ(Stored("Site A"), expected);
+    // What a run started now would use: the inputs as typed, the header only once it is saved.
+    EXPECT_EQ(settings.variables.SaveLocation, "");
+    EXPECT_EQ(settings.variables.ContractText, "Accepted");
+    EXPECT_EQ(settings.variables.AppendHeader, "UID");
 }
 
 TEST_F(SettingsWindowTest, AHalfDoneSwapNeverStoresOneFieldForBothPurposes) {
