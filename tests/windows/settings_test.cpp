@@ -11,12 +11,21 @@ using testing::HasSubstr;
 constexpr const char* kTemplates = "Milestone Template Location:";
 constexpr const char* kTemplateFolder = "C:\\Templates";
 constexpr const char* kSaveFolder = "Result Save Location:";
+constexpr const char* kSpareField = "Select a Text field NOT used in your Project";
+constexpr const char* kEventField = "Select the field Identifying the Major Events";
+constexpr const char* kProgress = "Select the progress method to use";
 constexpr const char* kTarget = "Select the Target Date field for the Event";
 constexpr const char* kContract = "Select the Contract Date field for the Event";
 constexpr const char* kHeader = "Title of Appended Value";
 
 class SettingsWindow : public AddInFixture {
 protected:
+    // Of the supporting templates, only this one is looked for.
+    SettingsWindow() {
+        files.CreateFolder(kTemplateFolder);
+        files.Write(std::string(kTemplateFolder) + "\\KeldrinDesc.MTP", "");
+    }
+
     static Window Open(Robot& robot) {
         launcher::AwaitMainWindow(robot).Menu("Settings");
         return robot.Await("Keldrin Settings");
@@ -29,10 +38,6 @@ protected:
 };
 
 TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
-    // Of the supporting templates, only this one is looked for.
-    files.CreateFolder(kTemplateFolder);
-    files.Write(std::string(kTemplateFolder) + "\\KeldrinDesc.MTP", "");
-
     Work([](Robot& robot, const Window& /*main*/) {
         const Window settings = Open(robot);
         settings.Type(kTemplates, kTemplateFolder);
@@ -94,12 +99,24 @@ TEST_F(SettingsWindow, AProfileIsCopiedChosenAndDeleted) {
         settings.Press('D', Held::Ctrl);
         EXPECT_EQ(launcher::AcknowledgeMessage(robot), "Profile deleted");
         EXPECT_EQ(settings.Text("Settings Profile:"), "Default Profile");
-        EXPECT_EQ(settings.Text("Select a Text field NOT used in your Project"), "");
+        EXPECT_EQ(settings.Text(kSpareField), "");
         Portray(settings, "Settings of a new user");
-        settings.Click("Select");
-        EXPECT_THAT(robot.Await("Choose Profile...").Entries(""), ElementsAre("Site B"));
+
+        // What a new user does first.
+        settings.Type(kTemplates, kTemplateFolder);
+        settings.Type(kSaveFolder, kChartFolder);
+        settings.Choose(kSpareField, "Text30");
+        settings.Choose(kEventField, "Number1");
+        settings.Choose(kTarget, "Finish1 - Target Date");
+        settings.Choose(kProgress, "% Complete");
+        settings.Press('S', Held::Ctrl);
+        EXPECT_FALSE(settings.IsOpen());
+        Open(robot).Click("Select");
+        EXPECT_THAT(robot.Await("Choose Profile...").Entries(""),
+                    ElementsAre("Default Profile", "Site B"));
     });
     EXPECT_EQ(Stored("ProfileName"), "Default Profile");
+    EXPECT_EQ(Stored("cbTargetField"), "Finish1");
     EXPECT_FALSE(files.PathExists(lists));
 }
 
