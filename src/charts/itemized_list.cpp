@@ -74,18 +74,19 @@ void ArrangeCustomColumns(const ChartJob& job) {
     const Settings& settings = job.context.settings;
     const double name_width = NameColumnWidth(job);
     double gained = 0;
+    // With both hidden, the name column gains both widths.
     const auto arrange = [&](Column column, const std::string& field, const std::string& heading,
                              double width) {
         if (field.empty()) {
             job.chart.HideColumn(column);
             gained += width;
+            job.chart.SetColumnWidth(kName, name_width + gained);
         } else {
             job.chart.SetColumnHeading(column, heading);
         }
     };
     arrange(kCustom2, settings.CustCol2Field, settings.CustCol2Name, kCustom2Width);
     arrange(kCustom1, settings.CustCol1Field, settings.CustCol1Name, kCustom1Width);
-    if (gained > 0) job.chart.SetColumnWidth(kName, name_width + gained);
 }
 
 void SetTitles(const ChartJob& job, int number) {
