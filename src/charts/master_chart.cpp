@@ -24,7 +24,9 @@ int LinesPerPage(const ChartJob& job, std::string_view txtLinesPerPage) {
     for (int number = 1; number <= job.paths.NumPaths; ++number) {
         TaggedCount += static_cast<int>(job.paths[number].rows.size()) + 1;
     }
-    const std::optional<double> typed = job.context.regional.ParseNumber(txtLinesPerPage);
+    // The settings window takes an empty box for no limit.
+    const std::optional<double> typed =
+        txtLinesPerPage.empty() ? 0 : job.context.regional.ParseNumber(txtLinesPerPage);
     if (!typed) throw Error(errors::kTypeMismatch, "The lines per page are not a number");
     const int limit = RoundToInteger(std::clamp<double>(*typed, 0, TaggedCount));
     return limit == 0 ? TaggedCount : limit;

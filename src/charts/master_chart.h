@@ -8,7 +8,8 @@
 
 namespace keldrin {
 
-// Draws and saves it, and leaves it open. `txtLinesPerPage` is the profile's limit, "0" for none.
+// Draws and saves it, and leaves it open. `txtLinesPerPage` is the profile's limit, "0" or "" for
+// none.
 void CreateMasterChart(const ChartJob& job, std::string_view txtLinesPerPage);
 
 }  // namespace keldrin

@@ -168,8 +168,10 @@ TEST_F(MasterChartTest, ShowsProgressAndAppendedValuesAsTheProfileAsks) {
 
 TEST_F(MasterChartTest, SizesThePageByTheProfile) {
     for (int id = 1; id <= 12; ++id) Add(1, id, "Task", 2, 3, std::to_string(id + 1) + ",40");
-    for (const auto& [text, lines] : std::vector<std::pair<std::string, int>>{
-             {"0", 15}, {"20", 15}, {"10", 10}, {"1.5", 2}, {"2.5", 2}, {"0.5", 15}, {"-3", 15}}) {
+    const std::vector<std::pair<std::string, int>> cases{{"0", 15},   {"", 15},   {"20", 15},
+                                                         {"10", 10},  {"1.5", 2}, {"2.5", 2},
+                                                         {"0.5", 15}, {"-3", 15}};
+    for (const auto& [text, lines] : cases) {
         event.ContractDate.reset();
         EXPECT_EQ(Draw(text).lines_per_page, lines) << text;
         event.ContractDate = March(25);
