@@ -24,10 +24,9 @@ std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-std::string FormatMonthFirst(Date date, const Regional& regional) {
+// The separators are the regional ones, fetched once for a whole column.
+std::string FormatMonthFirst(Date date, const std::string& slash, const std::string& colon) {
     const DateParts parts = PartsOf(date);
-    const std::string slash = regional.DateSeparator();
-    const std::string colon = regional.TimeSeparator();
     return TwoDigits(parts.month) + slash + TwoDigits(parts.day) + slash +
            std::to_string(parts.year) + " " + TwoDigits(parts.hour) + colon +
            TwoDigits(parts.minute) + colon + TwoDigits(parts.second);
@@ -93,11 +92,17 @@ std::vector<std::string> ResultList::SelectedPaths() const {
 }
 
 void ResultList::RestyleCells(std::vector<ListView::Row>& rows, Column column) const {
-    for (ListView::Row& row : rows) {
-        std::string& cell = row.cells[column];
-        const std::optional<Date>& modified = files_[row.tag].modified;
-        if (column == kSize && !cell.ends_with('K')) cell += 'K';
-        if (column == kModified && modified) cell = FormatMonthFirst(*modified, regional_);
+    if (column == kSize) {
+        for (ListView::Row& row : rows) {
+            if (std::string& cell = row.cells[column]; !cell.ends_with('K')) cell += 'K';
+        }
+    } else if (column == kModified) {
+        const std::string slash = regional_.DateSeparator();
+        const std::string colon = regional_.TimeSeparator();
+        for (ListView::Row& row : rows) {
+            const std::optional<Date>& modified = files_[row.tag].modified;
+            if (modified) row.cells[column] = FormatMonthFirst(*modified, slash, colon);
+        }
     }
 }
 
