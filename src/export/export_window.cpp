@@ -66,11 +66,10 @@ void frmExport::Form_Load() {
         SetOuterHeight(kHeightWithoutRules);
         const ProfileData& profile = services_.settings.CurrentProfile();
         fldLookIn.SetText(WithoutTrailingBackslashes(profile.fldLookIn()));
-        for (RuleRow& row : rules_) {
-            for (TextBox* box :
-                 {&row.txtKeyword, &row.txtLeft, &row.txtTop, &row.txtHeight, &row.txtWidth}) {
-                KeepInRegistry(*box);
-            }
+        // Column by column: the keywords, then the tops, lefts, heights and widths.
+        for (TextBox RuleRow::*column : {&RuleRow::txtKeyword, &RuleRow::txtTop, &RuleRow::txtLeft,
+                                         &RuleRow::txtHeight, &RuleRow::txtWidth}) {
+            for (RuleRow& row : rules_) KeepInRegistry(row.*column);
         }
         ckSubDir.SetChecked(profile.chkSubDir() != 0);
     });
