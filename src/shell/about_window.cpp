@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view kCredits =
     "Keldrin is made by the engineers of Varno.\r\n\r\n"
-    "Microsoft Project and PowerPoint are products of Microsoft Corporation.\r\n"
-    "Milestones Professional is a product of KIDASA Software.";
+    "Microsoft Project and PowerPoint are trademarks of Microsoft Corporation.\r\n"
+    "Milestones Professional is a trademark of its owner.";
 
 }  // namespace
 
