@@ -73,6 +73,14 @@ TEST_F(Runs, AListSkipsWhatItCannotAnalyseAndPreparesBeforeTheFirstThatItCan) {
     ExpectProjectAsBefore();
 }
 
+TEST_F(Runs, ARunThatAnalysesNothingLeavesTheCalculationModeAsItFoundIt) {
+    RunEvent("PDR");
+    app.SetCalculation(kManualCalculation);
+    RunList({"Gates", "UID", "5,x"});
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("[5] is completed")));
+    EXPECT_EQ(host.GetOptions().calculation, kManualCalculation);
+}
+
 TEST_F(Runs, StatusTextsAfterAListRunCarryNoPlaceInTheList) {
     RunList({"Gates", "UID", "30,50"});
     std::vector<std::string> texts;
