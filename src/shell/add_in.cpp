@@ -44,7 +44,12 @@ void AddIn::IdentifyPaths() {
 
     run_ = {.EventID = std::to_string(MilestoneTask->UniqueID()), .RunIndex = 1, .RunCount = 1};
     DefineTaskTable(analysis);
-    Gather_Path_Info(analysis, {*MilestoneTask, run_.EventID, NumPaths}, nullptr);
+    // As in the main window, the profile's choice of how events are named decides whether the
+    // user hears of a major-event field without events.
+    Gather_Path_Info(analysis,
+                     {*MilestoneTask, run_.EventID, NumPaths,
+                      settings_.CurrentProfile().cbEventType == kSettingsDefault},
+                     nullptr);
 }
 
 ProfileServices AddIn::ForProfiles() {

@@ -165,5 +165,17 @@ TEST_F(Identify, RefusesBeforeItTouchesTheScheduleAndNeedsNoWindow) {
     EXPECT_THAT(platform.windowing.shown, IsEmpty());
 }
 
+TEST_F(Identify, TellsOfAnEventFieldWithoutEventsWhenTheProfileNamesEventsByIt) {
+    Store("cbMSIDField", "Text9");
+    const LateBound tasks = LateBound(host.Application(), "Application")
+                                .Child("Project", "ActiveProject")
+                                .Child("Tasks", "Tasks");
+    add_in.SetMilestoneTask(tasks.Call("UniqueID", {30}).ToObject());
+    add_in.SetNumPaths(1);
+    add_in.IdentifyPaths();
+    EXPECT_THAT(messages, ElementsAre("There are no Major Events identified in the Text9 field"));
+    EXPECT_EQ(host.FieldText(20, "Text20"), "P1");
+}
+
 }  // namespace
 }  // namespace keldrin::test
