@@ -108,7 +108,6 @@ public:
                                                  {{"Subprojects"}, Subprojects},
                                                  {{"CurrentView"}, Current<&Display::view>},
                                                  {{"CurrentTable"}, Current<&Display::table>},
-                                                 {{"CurrentFilter"}, Current<&Display::filter>},
                                                  {{"Views"}, Views},
                                                  {{"TaskFilters"}, TaskFilters}};
         return members;
