@@ -17,9 +17,11 @@ namespace {
 constexpr std::string_view kTotalSlack = "Total Slack";
 constexpr int kMaxTasksPerPath = 1500;
 
+// The threshold names its unit: in the project's own unit, a thousand minutes would let in tasks
+// that are merely late, and a thousand weeks or months would keep out the drivers of the pin.
 std::vector<FilterCondition> DriverConditions(std::int32_t dummy_unique_id) {
     return {{"Summary", "equals", "no"},
-            {kTotalSlack, "is less than or equal to", "-1000"},
+            {kTotalSlack, "is less than or equal to", "-1000d"},
             {"Actual Finish", "equals", "NA"},
             {"Unique ID", "does not equal", dummy_unique_id}};
 }

@@ -131,6 +131,26 @@ TEST(Tagging, SlacksThatReadTheSameAreOneGroup) {
     EXPECT_EQ(rig.TagOf(3), "P2");
 }
 
+TEST(Tagging, TheDriversAreTheSameWhateverTheProjectsDurationUnit) {
+    using standin::project::Unit;
+    ScheduleBuilder plan;
+    plan.Task(1, "Driver", 5);
+    plan.Milestone(2, "Event").After(1);
+    plan.Task(3, "Four days late", 5);
+    plan.Milestone(4, "Due").After(3).Constrain(Constraint::MustFinishOn, MakeDate(2026, 1, 5, 17));
+    for (const Unit unit : {Unit::Minutes, Unit::Hours, Unit::Days, Unit::Weeks, Unit::Months}) {
+        standin::project::Schedule schedule = plan.Build();
+        schedule.duration_unit = unit;
+        AnalysisRig rig(plan);
+        rig.host.Open(schedule);
+        Gather_Path_Info(rig.context, rig.Prepare(2), {});
+        const auto unit_code = static_cast<int>(unit);
+        EXPECT_EQ(rig.TagOf(1), "P1") << unit_code;
+        EXPECT_EQ(rig.TagOf(3) + rig.TagOf(4), "") << unit_code;
+        EXPECT_THAT(rig.feedback.messages, IsEmpty()) << unit_code;
+    }
+}
+
 // For each chain, how many of its tasks carry which tag.
 std::vector<std::string> TagCounts(const AnalysisRig& rig, const ChainSchedule& schedule) {
     std::vector<std::string> chains;
