@@ -1,5 +1,6 @@
 #include "settings/profile_data.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -83,6 +84,42 @@ constexpr auto kSettingsGroup = std::to_array<Property>({
     {"cbDescPrependFieldID", FieldConstant{&P::cbDescPrependFieldID, &P::cbDescPrependField}},
 });
 
+// The settings are written in another order than they are read.
+constexpr auto kSettingsSaveOrder = std::to_array<std::string_view>({
+    "fldTemplateLocation",
+    "fldSaveLoc",
+    "cbContractField",
+    "txtContractDate",
+    "txtContractText",
+    "cbEmptyField",
+    "cbMSIDField",
+    "cbTargetField",
+    "txtTargetDate",
+    "optMD",
+    "optPD",
+    "fldCustCol1Name",
+    "cbCustCol1Field",
+    "fldCustCol2Name",
+    "cbCustCol2Field",
+    "cbDescPrependField",
+    "cbAppendField",
+    "cbAppendFieldID",
+    "cbProgressType",
+    "ckPercCompText",
+    "cbContractFieldID",
+    "cbDescPrependFieldID",
+    "txtAppendHeader",
+    "cbDefaultPaths",
+    "txtLinesPerPage",
+    "optTaskMS",
+    "optMEFName",
+});
+static_assert(kSettingsSaveOrder.size() == kSettingsGroup.size() &&
+              std::ranges::all_of(kSettingsGroup, [](const Property& property) {
+                  return std::ranges::find(kSettingsSaveOrder, property.name) !=
+                         kSettingsSaveOrder.end();
+              }));
+
 constexpr auto kReportGroup = std::to_array<Property>({
     {"cbTemplate", Text{&P::cbTemplate}},
     {"cbEventType", Text{&P::cbEventType, kSettingsDefault}},
@@ -126,13 +163,22 @@ public:
         }
     }
 
-    bool WriteGroup(std::span<const Property> group, const ProfileValues& values) const {
+    // Writes every property of the group, in `order` when one is given, even after a failure.
+    bool WriteGroup(std::span<const Property> group, const ProfileValues& values,
+                    std::span<const std::string_view> order = {}) const {
         bool written = true;
-        for (const Property& property : group) {
-            const auto write = [&](const auto& kind) {
+        const auto write = [&](const Property& property) {
+            const auto write_kind = [&](const auto& kind) {
                 return Write(property.name, values.*kind.member);
             };
-            written &= std::visit(write, property.kind);
+            written &= std::visit(write_kind, property.kind);
+        };
+        if (order.empty()) {
+            std::ranges::for_each(group, write);
+        } else {
+            for (const std::string_view name : order) {
+                write(*std::ranges::find(group, name, &Property::name));
+            }
         }
         return written;
     }
@@ -248,12 +294,16 @@ bool ProfileData::Save() {
 }
 
 bool ProfileData::SaveSettings() {
+    bool saved = ProfileKey(services_, name_).WriteGroup(kSettingsGroup, *this, kSettingsSaveOrder);
+    saved &= MakeDefault();
     changed_ = false;
-    return ProfileKey(services_, name_).WriteGroup(kSettingsGroup, *this) && MakeDefault();
+    return saved;
 }
 
 bool ProfileData::SaveReportOptions() {
-    return ProfileKey(services_, name_).WriteGroup(kReportGroup, *this) && MakeDefault();
+    bool saved = ProfileKey(services_, name_).WriteGroup(kReportGroup, *this);
+    saved &= MakeDefault();
+    return saved;
 }
 
 bool ProfileData::saveExportOptions() {

@@ -59,8 +59,9 @@ struct ProfileValues {
     std::string cbLists;
 };
 
-// Retrieving throws Error on a stored number that is none. Saving answers whether every value was
-// written; a profile whose settings or report options were becomes the default one.
+// Retrieving throws Error on a stored number that is none. Saving writes every value even after a
+// failed one, and answers whether all were written; saving the settings or the report options
+// makes the profile the default one.
 class ProfileData : public ProfileValues {
 public:
     // Loads the default profile.

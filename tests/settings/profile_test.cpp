@@ -1,3 +1,4 @@
+#include "common/text.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace keldrin::test {
@@ -51,6 +52,56 @@ TEST_F(ProfileTest, EverySaveTellsOfAFailedWrite) {
           &ProfileData::saveExportOptions, &ProfileData::MakeDefault}) {
         EXPECT_FALSE((profile.*save)());
     }
+}
+
+// The fixture's registry, which notes the name of each value written and refuses one of them.
+class WriteLog final : public Registry {
+public:
+    WriteLog(Registry& registry, std::string_view refused)
+        : registry_(registry), refused_(refused) {}
+
+    bool KeyExists(const RegistryKey& key) const override { return registry_.KeyExists(key); }
+    std::optional<RegistryValue> Read(const RegistryKey& key,
+                                      std::string_view name) const override {
+        return registry_.Read(key, name);
+    }
+    std::vector<RegistryValue> Values(const RegistryKey& key) const override {
+        return registry_.Values(key);
+    }
+    std::vector<std::string> GetSubKeyNames(const RegistryKey& key) const override {
+        return registry_.GetSubKeyNames(key);
+    }
+    bool CreateKey(const RegistryKey& key) override { return registry_.CreateKey(key); }
+    bool Write(const RegistryKey& key, const RegistryValue& value) override {
+        names.push_back(value.name);
+        return value.name != refused_ && registry_.Write(key, value);
+    }
+    bool DeleteValue(const RegistryKey& key, std::string_view name) override {
+        return registry_.DeleteValue(key, name);
+    }
+    bool DeleteKey(const RegistryKey& key) override { return registry_.DeleteKey(key); }
+
+    std::vector<std::string> names;
+
+private:
+    Registry& registry_;
+    std::string refused_;
+};
+
+TEST_F(ProfileTest, ASaveWritesEveryValueInItsOrderAndMakesTheDefaultEvenAfterAFailedOne) {
+    WriteLog log(registry, "cbTemplate");
+    ProfileData profile({log, files, regional, project});
+    profile.SaveAs("Site A", false);
+    EXPECT_FALSE(profile.Save());
+    EXPECT_EQ(Join(log.names, " "),
+              "cbTemplate cbEventType DefaultProfile fldTemplateLocation fldSaveLoc "
+              "cbContractField txtContractDate txtContractText cbEmptyField cbMSIDField "
+              "cbTargetField txtTargetDate optMD optPD fldCustCol1Name cbCustCol1Field "
+              "fldCustCol2Name cbCustCol2Field cbDescPrependField cbAppendField cbAppendFieldID "
+              "cbProgressType ckPercCompText cbContractFieldID cbDescPrependFieldID "
+              "txtAppendHeader cbDefaultPaths txtLinesPerPage optTaskMS optMEFName "
+              "DefaultProfile fldLookIn chkSubDir");
+    EXPECT_EQ(Default(), "Site A");
 }
 
 TEST_F(ProfileTest, ANameThatAddressesAnotherKeyIsRefusedAndNeverLocksTheUserOut) {
