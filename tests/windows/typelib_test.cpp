@@ -48,10 +48,22 @@ HRESULT CallSlot(IUnknown* object, int slot, Arguments... arguments) {
     return (*reinterpret_cast<Method**>(object))[7 + slot](object, arguments...);
 }
 
-// For each slot after those of IDispatch: the accessor's kind, the name and the DISPID.
+// For each slot after those of IDispatch: the accessor's kind, the name, the DISPID and whether
+// it is restricted and hidden. Checks the flags of the interface too.
 std::vector<std::string> SlotsOf(IDispatch& object) {
     ComPtr<ITypeInfo> info;
     Check(object.GetTypeInfo(0, 0, &info));
+    HREFTYPE vtable_ref = 0;
+    ComPtr<ITypeInfo> vtable;
+    TYPEATTR* attributes = nullptr;
+    Check(info->GetRefTypeOfImplType(-1, &vtable_ref));
+    Check(info->GetRefTypeInfo(vtable_ref, &vtable));
+    Check(vtable->GetTypeAttr(&attributes));
+    constexpr WORD kDual =
+        TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION;
+    EXPECT_EQ(attributes->wTypeFlags & kDual, kDual);
+    vtable->ReleaseTypeAttr(attributes);
+
     std::vector<std::string> slots;
     FUNCDESC* function = nullptr;
     for (UINT index = 7; SUCCEEDED(info->GetFuncDesc(index, &function)); ++index) {
@@ -62,8 +74,10 @@ std::vector<std::string> SlotsOf(IDispatch& object) {
                                                {INVOKE_PROPERTYPUT, "put "},
                                                {INVOKE_PROPERTYPUTREF, "putref "}};
         EXPECT_EQ(function->oVft, index * sizeof(void*)) << name.Text();
-        slots.push_back(
-            fmt::format("{}{} {:X}", kinds.at(function->invkind), name.Text(), function->memid));
+        const bool withheld = (function->wFuncFlags & (FUNCFLAG_FRESTRICTED | FUNCFLAG_FHIDDEN)) ==
+                              (FUNCFLAG_FRESTRICTED | FUNCFLAG_FHIDDEN);
+        slots.push_back(fmt::format("{}{} {:X}{}", kinds.at(function->invkind), name.Text(),
+                                    function->memid, withheld ? " withheld" : ""));
         info->ReleaseFuncDesc(function);
     }
     return slots;
@@ -71,7 +85,7 @@ std::vector<std::string> SlotsOf(IDispatch& object) {
 
 TEST(TypeLibrary, KeepsTheSlotsAndNumbersThatCallersAreCompiledAgainst) {
     EXPECT_THAT(SlotsOf(*Create<IDispatch>(L"Keldrin2016.Keldrin").Get()),
-                ElementsAre("get AppInstance 40030001", "put AppInstance 40030001",
+                ElementsAre("get AppInstance 40030001", "put AppInstance 40030001 withheld",
                             "putref AppInstance 40030001", "Show 60030000"));
     EXPECT_THAT(SlotsOf(*Create<IDispatch>(L"Keldrin2016.KLInterface").Get()),
                 ElementsAre("put MilestoneTask 68030001", "put NumPaths 68030000",
