@@ -1,5 +1,7 @@
 #include "shell/error_dialog.h"
 
+#include <algorithm>
+
 #include "hosts/support.h"
 
 namespace keldrin {
@@ -37,16 +39,24 @@ diaError::diaError(const Windowing& windowing, Automation& automation, const Err
 // A description often names a file, and is of no use with its end cut off.
 void diaError::MakeRoomFor(Label& value, const Windowing& windowing) {
     const Rect row = value.Bounds();
-    const int extra = windowing.MeasureLabel(value.Text(), row.width).height - row.height;
-    if (extra <= 0) return;
+    const int needed = windowing.MeasureLabel(value.Text(), row.width).height;
+    if (needed <= row.height) return;
 
+    // The rows below move down by what the text needs beyond the top of the next one.
+    const auto below = [&](const Control* control) {
+        return control->Container() == &fraDetails && control->Bounds().top > row.top;
+    };
+    int room = row.height;
+    for (const Control* control : Controls()) {
+        if (below(control)) room = std::min(room, control->Bounds().top - row.top);
+    }
+    const int extra = needed - room;
     for (Control* control : Controls()) {
-        const bool below = control->Container() == &fraDetails && control->Bounds().top > row.top;
-        if (below || control == &btnSend || control == &btnClose) {
+        if (below(control) || control == &btnSend || control == &btnClose) {
             control->SetTop(control->Bounds().top + extra);
         }
     }
-    Heighten(value, extra);
+    Heighten(value, needed - row.height);
     Heighten(fraDetails, extra);
     SetClientHeight(ClientSize().height + extra);
 }

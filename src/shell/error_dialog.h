@@ -44,7 +44,7 @@ private:
     Label lblLineCaption{fraDetails, "lblLineCaption", {120, 240, 1065, 240}, "Line Number"};
     Label lblLineNumber{fraDetails, "lblLineNumber", {1200, 240, 1095, 240}};
     Label lblDescCaption{fraDetails, "lblDescCaption", {120, 480, 1065, 240}, "Description"};
-    Label lblDesc{fraDetails, "lblDesc", {1200, 480, 3495, 360}};
+    Label lblDesc{fraDetails, "lblDesc", {1200, 480, 3495, 375}};
     Label lblProcCaption{fraDetails, "lblProcCaption", {120, 840, 1065, 240}, "Procedure"};
     Label lblProc{fraDetails, "lblProc", {1200, 840, 3495, 240}};
     Label lblModCaption{fraDetails, "lblModCaption", {120, 1080, 1065, 240}, "Module"};
