@@ -54,6 +54,9 @@ loaded.ProfileName = "a\b"
 ExpectError "a name with a backslash", 5
 analysis.IdentifyPaths
 ExpectError "no task", 91
+' A key name longer than the registry takes: the save fails, as it always has, without a word.
+loaded.SaveAs String(300, "n")
+Expect "a save that cannot be written: error", Err.Number, 0
 On Error GoTo 0
 
 Expect "Delete", loaded.Delete, "Profile Deleted"
