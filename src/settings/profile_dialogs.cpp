@@ -54,8 +54,10 @@ bool frmChooseProfile::MayLeave(ProfileData& profile) const {
         "Change Profile", Buttons::YesNoCancel, Icon::None);
     if (answer != Answer::Yes) return answer == Answer::No;
 
-    // The export options go first: saving the settings forgets that they have changed.
-    if (profile.saveExportOptions() && profile.SaveSettings()) return true;
+    // The export options go first: saving the settings forgets that they have changed. Both are
+    // tried whatever became of the other.
+    const bool options_saved = profile.saveExportOptions();
+    if (profile.SaveSettings() && options_saved) return true;
     context_.feedback.ShowMessage(kSettingsNotSaved, WordWrap::Off);
     return false;
 }

@@ -286,6 +286,17 @@ TEST_F(SettingsWindowTest, ChangedExportOptionsAreAskedAboutBeforeASwitch) {
     }
 }
 
+TEST_F(SettingsWindowTest, AnExportOptionThatCannotBeWrittenStillLetsTheSettingsBeSaved) {
+    registry.refused_values = {"fldlookin"};
+    settings.CurrentProfile().SetLookIn("D:\\");
+    settings.CurrentProfile().txtAppendHeader = "Owner";
+    windowing.answers = {Answer::Yes};
+    InWindow([&](const User& user) { Switch(user, "Default Profile"); });
+    EXPECT_EQ(settings.CurrentProfile().ProfileName(), "Site A");
+    EXPECT_THAT(feedback.messages, ElementsAre(StartsWith("Settings Not Saved")));
+    EXPECT_EQ(Stored("Site A")["txtAppendHeader"], "Owner");
+}
+
 TEST_F(SettingsWindowTest, ChoosingNothingKeepsAProfileThatWasNeverSaved) {
     settings.CurrentProfile().SetProfileName("Unsaved");
     windowing.When("frmChooseProfile", [](const User& dialog) { dialog.Click("bntOK"); });

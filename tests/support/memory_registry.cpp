@@ -54,7 +54,7 @@ bool MemoryRegistry::CreateKey(const RegistryKey& key) {
 }
 
 bool MemoryRegistry::Write(const RegistryKey& key, const RegistryValue& value) {
-    if (!CreateKey(key)) return false;
+    if (refused_values.contains(AsciiLower(value.name)) || !CreateKey(key)) return false;
     keys_.at(IdOf(key)).values[AsciiLower(value.name)] = value;
     return true;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/registry.h"
 
@@ -10,6 +12,7 @@ namespace keldrin::test {
 class MemoryRegistry : public Registry {
 public:
     bool read_only = false;
+    std::set<std::string> refused_values;  // lower-case names whose writes fail
 
     bool KeyExists(const RegistryKey& key) const override;
     std::optional<RegistryValue> Read(const RegistryKey& key, std::string_view name) const override;
