@@ -60,11 +60,11 @@ TEST_F(Lists, AFilterListAndAUidListAreMadeAndOneIsRun) {
             manager.Type("Unique IDs", unique_id);
             manager.Press(VK_RETURN);
         }
+        Portray(manager, "UID list");
         manager.Type("Unique IDs", "12.4");
         manager.Click("Add");
         EXPECT_EQ(robot.Answer(kManager, "OK"), "Please enter a valid UID");
         manager.SelectRows({0});
-        Portray(manager, "UID list");
         manager.Click("Remove Selected");
         manager.Click("Filter");
         EXPECT_THAT(robot.Answer(kManager, "No"), StartsWith("Switching to a Filter type list"));

@@ -45,8 +45,8 @@ TEST_F(SettingsWindow, EditsAreCheckedAndSaved) {
         settings.Choose(kContract, "User Defined Date");
         settings.Type(kTarget, "December 28, 2027");
         settings.Press(VK_TAB);
-        settings.Type(kHeader, "Łódź");
         Portray(settings, "Settings");
+        settings.Type(kHeader, "Łódź");
         settings.Click({"No", 3});
         Portray(settings, "Settings without custom columns");
 
