@@ -7,8 +7,10 @@
 namespace keldrin::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr UniqueId kReview = 30;
@@ -83,6 +85,7 @@ TEST_F(GatherTest, TheChartStepGetsALateEventsOwnDatesWhileItIsPinned) {
 TEST_F(GatherTest, TheDummyTaskLiesFiveYearsBeyondFinishOrTarget) {
     // The project finishes on 2 March 2026.
     for (const auto& [target, start] : {std::pair{"3/2/2031", MakeDate(2031, 3, 2)},
+                                        std::pair{"3/2/2031 8:00 AM", MakeDate(2036, 3, 2)},
                                         std::pair{"3/3/2031", MakeDate(2036, 3, 3)}}) {
         settings.TargetDateText = target;
         std::optional<Date> dummy_date;
@@ -90,6 +93,15 @@ TEST_F(GatherTest, TheDummyTaskLiesFiveYearsBeyondFinishOrTarget) {
             dummy_date = DayOf(host.GetSchedule().tasks.back().constraint_date.value());
         });
         EXPECT_EQ(dummy_date, start);
+    }
+}
+
+TEST_F(GatherTest, TheTargetDateIsTheTypedOneOrElseTheFields) {
+    settings.TargetField = "Date1";  // 16 January 2026
+    for (const auto& [typed, target] : {std::pair{"2/9/2026", MakeDate(2026, 2, 9)},
+                                        std::pair{"next week", MakeDate(2026, 1, 16)}}) {
+        settings.TargetDateText = typed;
+        EXPECT_EQ(HandedOver(Prepare(kReview)).value().TargetDate, target) << typed;
     }
 }
 
@@ -156,6 +168,31 @@ TEST_F(GatherTest, WarnsWhenTheViewDoesNotTakeTheFilter) {
     EXPECT_TRUE(HandedOver(Prepare(kReview)));
     EXPECT_THAT(feedback.messages,
                 ElementsAre(StartsWith("The Keldrin filter is not being accepted")));
+}
+
+// A finished task is out of the release: its constraint and deadline stay in force throughout.
+TEST(Release, LeavesFinishedTasksAsTheyAre) {
+    constexpr UniqueId kKickoff = 1;
+    const Date kKickoffDate = MakeDate(2026, 1, 5, 17);
+    ScheduleBuilder plan;
+    plan.Task(kKickoff, "Kickoff", 1).Finished(MakeDate(2026, 1, 5, 8), kKickoffDate);
+    plan.Field(kEventField, "KO").Constrain(Constraint::MustFinishOn, kKickoffDate);
+    plan.Deadline(kKickoffDate);
+    plan.Task(2, "Design", 5).After(kKickoff);
+    plan.Milestone(3, "Review").After(2).Field(kEventField, "CDR");
+    AnalysisRig rig(plan);
+    const ScheduleSnapshot before = Snapshot(rig.host);
+
+    bool charted = false;
+    Gather_Path_Info(rig.context, rig.Prepare(3), [&](const TaggedEvent&) {
+        charted = true;
+        EXPECT_EQ(rig.host.GetTask(kKickoff).constraint, Constraint::MustFinishOn);
+        EXPECT_EQ(rig.host.GetTask(kKickoff).deadline, kKickoffDate);
+    });
+    EXPECT_TRUE(charted);
+    EXPECT_THAT(Differences(before, Snapshot(rig.host)), IsEmpty());
+    EXPECT_THAT(rig.feedback.statuses, Not(Contains("Restoring Deadlines")));
+    EXPECT_THAT(rig.feedback.messages, IsEmpty());
 }
 
 }  // namespace
