@@ -67,6 +67,12 @@ TEST_F(GatherTest, WithoutChartsLeavesFreshTagsInView) {
     EXPECT_THAT(feedback.errors, IsEmpty());
 }
 
+TEST_F(GatherTest, TheEventItselfIsTaggedWhenTheWalkTagsNothing) {
+    Gather_Path_Info(context, Prepare(kReview, 0), {});
+    EXPECT_THAT(host.ShownTasks(), ElementsAre(kReview));
+    EXPECT_EQ(TagOf(kReview), "P1");
+}
+
 TEST_F(GatherTest, TheChartStepGetsALateEventsOwnDatesWhileItIsPinned) {
     TakeTargetFrom("Date1");
     bool charted = false;
