@@ -153,6 +153,10 @@ TEST_F(SettingsWindowTest, EditsReachTheRegistryAndTheVariables) {
     EXPECT_EQ(settings.variables.ContractField, "Deadline");
     EXPECT_EQ(settings.variables.ContractFieldID, kDeadline);
     EXPECT_EQ(layouts, 1);
+    EXPECT_THAT(windowing.prompts,
+                ElementsAre("Choose the folder that conatins the Milestones Professional Template "
+                            "files (.MTP):",
+                            "Choose the folder that to save the charts to:"));
 }
 
 TEST_F(SettingsWindowTest, AnOptionHoldsUnsavedAndIsSavedAsShownAfterReopening) {
@@ -327,6 +331,27 @@ TEST_F(SettingsWindowTest, SaveAsCopiesTheProfileUnderAValidName) {
     EXPECT_THAT(Profiles(), ElementsAre(" Site B", "Default Profile", "Site A"));
     EXPECT_THAT(Stored(" Site B"), IsSupersetOf(site_a));
     EXPECT_EQ(Default(), " Site B");
+}
+
+TEST_F(SettingsWindowTest, OnlyANewNameReloadsTheVariablesFromTheSavedProfile) {
+    windowing.When("frmSaveProfileAs", [](const User& dialog) { dialog.Click("bntCancel"); });
+    InWindow([](const User& user) {
+        user.Click("optMD(0)");
+        user.Click("mnuSaveProfile");
+    });
+    EXPECT_TRUE(settings.variables.OptMD);
+
+    windowing.When("frmSaveProfileAs", [](const User& dialog) {
+        dialog.Type("txtValue", "Site B");
+        dialog.Click("bntOK");
+    });
+    InWindow([](const User& user) {
+        user.Click("optMD(1)");
+        user.Click("optMD(0)");
+        user.Click("mnuSaveProfile");
+    });
+    EXPECT_EQ(Stored("Site B")["optMD"], "0");
+    EXPECT_FALSE(settings.variables.OptMD);
 }
 
 TEST_F(SettingsWindowTest, DeleteTakesTheListFileAlongOrLeavesTheProfile) {
