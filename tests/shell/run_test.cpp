@@ -1,4 +1,5 @@
 // A run from the main window: what it refuses, which events it takes, and what it leaves behind.
+#include "settings/registry_values.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/fault_sweep.h"
 #include "tests/support/schedule_snapshot.h"
@@ -178,6 +179,10 @@ TEST_F(Runs, WrongSettingsAreRefusedOneByOneWithTheProjectUntouched) {
         expect_refusal("Template selected is not available");
         user.Choose("cbTemplate", "Plan");
         expect_refusal("The save location entered is not valid");
+        // A refused run still remembers the choices it was given.
+        EXPECT_EQ(
+            GetRegString(platform.registry, ProfileSection(kDefaultProfile), "cbTemplate", ""),
+            "Plan");
         platform.files.AddFolder("C:\\Later");
         expect_refusal("The target date entered is not valid");
         user.Type("txtUDTargetDate", "2026-03-04");

@@ -8,10 +8,12 @@
 namespace keldrin::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 using StartUp = ShellFixture;
 
@@ -114,6 +116,37 @@ TEST_F(StartUp, AnotherProfileBringsItsListsAndItsDateBoxes) {
         EXPECT_EQ(top_of("txtUDContractDate"), 2820);
         EXPECT_THAT(user.Entries("cbLists"), ElementsAre("Not Applicable"));
         EXPECT_TRUE(user.CanUse("fldMilestoneID"));
+    });
+}
+
+TEST_F(StartUp, TheTemplateChoiceFollowsTheFolderThenInForceAndTheProfilesChoice) {
+    Store("fldTemplateLocation", "C:\\Plans");
+    for (const char* name : {"KeldrinDesc.MTP", "keldrin.mtp", "Notes.txt"}) {
+        platform.files.AddFile(std::string("C:\\Plans\\") + name);
+    }
+    StoreReadyProfile("Retired");
+    Store("cbTemplate", "Old plan", "Retired");
+    StoreReadyProfile("Moved");
+    Store("fldTemplateLocation", "C:\\Gone", "Moved");
+    platform.windowing.When("frmSettings", [](const User& user) { user.Click("btnClose"); });
+
+    Work([&](const User& user) {
+        EXPECT_EQ(user.Text("cbTemplate"), "Keldrin");
+        EXPECT_THAT(user.Entries("cbTemplate"),
+                    UnorderedElementsAre("Select the Chart Template", "Keldrin", "KeldrinDesc"));
+        platform.files.AddFile("C:\\Plans\\Plan.mtp");
+        // The main window, active again, selects the current profile anew: that loads nothing,
+        // while every load step removes this file.
+        platform.files.AddFile("C:\\Keldrin\\frmMain.ini");
+        user.Click("mnuSettings");
+        EXPECT_THAT(user.Entries("cbTemplate"), Contains("Plan"));
+        EXPECT_TRUE(platform.files.PathExists("C:\\Keldrin\\frmMain.ini"));
+
+        user.Choose("cbProfile", "Retired");
+        EXPECT_EQ(user.Text("cbTemplate"), "Select the Chart Template");
+        const std::vector<std::string> listed = user.Entries("cbTemplate");
+        user.Choose("cbProfile", "Moved");
+        EXPECT_EQ(user.Entries("cbTemplate"), listed);
     });
 }
 
