@@ -54,6 +54,25 @@ TEST_F(StartUp, TheMainWindowOpensOnTheHostWithTheProfilesChoicesAndTheActiveTas
     EXPECT_FALSE(platform.files.PathExists("C:\\Keldrin\\frmMain.ini"));
 }
 
+TEST_F(StartUp, TheEventIsTakenFromTheActiveTaskInTheFieldThatTheProfileChose) {
+    const ProjectApp app(host.Application());
+    app.Find("Text1", "CDR");
+    Store("cbEventType", "Unique ID");
+    StoreReadyProfile("By ID");
+    Store("cbEventType", "ID", "By ID");
+
+    Work([&](const User& user) {
+        EXPECT_EQ(user.Text("cbEventType"), "Unique ID");
+        EXPECT_EQ(user.Text("fldMilestoneID"), "50");
+        app.SelectBeginning();
+        ASSERT_FALSE(app.ActiveTask());
+        user.Type("fldMilestoneID", "typed");
+        user.Choose("cbProfile", "By ID");
+        EXPECT_EQ(user.Text("cbEventType"), "ID");
+        EXPECT_EQ(user.Text("fldMilestoneID"), "typed");
+    });
+}
+
 TEST_F(StartUp, AScheduleThatCannotBeAnalysedDisablesRun) {
     const auto expect_refusal = [&](auto expected) {
         messages.clear();
