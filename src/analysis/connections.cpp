@@ -53,6 +53,11 @@ std::optional<Connection> ConnectEnd(Iterator end_row, Iterator stop, std::strin
 void Shuffle_Connection_Tasks(Feedback& feedback, Paths& paths) {
     Guarded(feedback, {"Shuffle_Connection_Tasks", kModuleMain}, [&] {
         if (paths[2].rows.empty()) paths.NumPaths = 1;
+        // Also the paths left out: the re-tagging follows the merges of all five.
+        for (int number = 2; number <= kMaxPaths; ++number) {
+            paths[number].branch.reset();
+            paths[number].merge.reset();
+        }
         EarlierPaths earlier;
         for (int number = 2; number <= paths.LastPath(); ++number) {
             earlier.Add(paths[number - 1]);

@@ -63,10 +63,23 @@ TEST(Connections, BranchAndMergeOfALaterPath) {
     }
 }
 
-TEST(Connections, AnEmptySecondPathLeavesOnePath) {
-    const Paths paths = Connect({}, {Row(7, 1, "1", "3")});
+TEST(Connections, AnEmptySecondPathLeavesOnePathWithoutConnections) {
+    Paths paths{.NumPaths = 5};
+    paths[1].rows = {Row(1), Row(3)};
+    paths[3].rows = {Row(7, 1, "1", "3")};
+    paths[4].rows = {Row(8, 1, "1", "3")};
+    for (int number = 2; number <= kMaxPaths; ++number) {
+        paths[number].branch = paths[number].merge = Connection{.task_id = 40003, .path = 1};
+    }
+    ScriptedWindowing windowing;
+    RecordingFeedback feedback(windowing);
+    Shuffle_Connection_Tasks(feedback, paths);
+
     EXPECT_EQ(paths.NumPaths, 1);
-    EXPECT_EQ(Describe(paths[3].merge), "none");
+    for (int number = 2; number <= kMaxPaths; ++number) {
+        EXPECT_EQ(Describe(paths[number].branch), "none") << number;
+        EXPECT_EQ(Describe(paths[number].merge), "none") << number;
+    }
 }
 
 }  // namespace
