@@ -237,6 +237,29 @@ TEST(Chains, EachPathIsOneChainOfSuccessors) {
     }
 }
 
+// Path 2 merges into path 1 at task 3. Path 3 names a merge task that path 2 does not hold, and
+// runs on along path 2's own merge all the same. Path 4 lies beyond NumPaths; task 9 is on no path.
+TEST(Retagging, TagsEveryArrayAndFollowsEachMergeToTheEnd) {
+    ScheduleBuilder plan;
+    for (UniqueId task = 1; task <= 9; ++task) plan.Milestone(task, "").Field(kTagField, "P5");
+    AnalysisRig rig(plan);
+    const auto id_of = [&](UniqueId task) {
+        return rig.app.ActiveProject().Tasks().ByUniqueID(task).ID();
+    };
+    Paths paths{
+        .all = {PathOf(rig, {1, 2, 3, 4}), PathOf(rig, {5, 6}), PathOf(rig, {7}), PathOf(rig, {8})},
+        .NumPaths = 3};
+    paths[2].merge = Connection{.task_id = id_of(3), .path = 1};
+    paths[3].merge = Connection{.task_id = id_of(9), .path = 2};
+    ReTagPaths(rig.context, paths);
+
+    const char* const expected[] = {"P1", "P1", "P1,P2,P3", "P1,P2,P3", "P2", "P2", "P3", "P4", ""};
+    for (UniqueId task = 1; task <= 9; ++task) {
+        EXPECT_EQ(rig.TagOf(task), expected[task - 1]) << task;
+    }
+    EXPECT_THAT(rig.feedback.errors, IsEmpty());
+}
+
 // Path 1 of a group of `length` rows, whose first row has these predecessors.
 Path RebuildAfter(AnalysisRig& rig, std::string predecessors, int length = 1) {
     rig.Prepare(1);
