@@ -100,6 +100,19 @@ TEST_F(MasterChartTest, LeadsThePathsToTheProjectedFinishOfAnEarlyEvent) {
                                              "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
 }
 
+TEST_F(MasterChartTest, LeadsThePathsToTheStartOfAnEventsBarThatEndsBeforeItsTarget) {
+    event.start = March(18);
+    event.TargetDate = March(25);
+    Add(1, 1, "First", 2, 9, "40");
+    AddEvent();
+    Add(2, 2, "Second", 2, 5);
+    paths[2].merge = {kEvent, 1, "FF"};
+
+    EXPECT_THAT(Symbols(Draw()), ElementsAre("2: 1@3/2 'First' =1>2, 2@3/9 |1>4.1",
+                                             "4: 3@3/18 =1>2, 4@3/20 '3/20', 17@3/25 'Gate' =9>2",
+                                             "6: 3@3/2 'Second' =2>2, 4@3/5 |2>4.1"));
+}
+
 TEST_F(MasterChartTest, BranchesFromTheEventToASymbolThatTheLineHas) {
     Add(1, 1, "First", 2, 9, "40");
     Add(2, 2, "Milestone", 21, 21);
@@ -164,6 +177,39 @@ TEST_F(MasterChartTest, ShowsProgressAndAppendedValuesAsTheProfileAsks) {
     const Document master = Draw();
     EXPECT_EQ(Symbols(master)[0], "2: 1@3/2 'Work - (12.5%)' =10>2, 2@3/9 'Ann', 16@3/8 |1>4.2");
     EXPECT_EQ(master.legend.at(7).text, "With appended value");
+}
+
+TEST_F(MasterChartTest, GivesTheNameColumnOfAListTheWidthOfEachHiddenColumn) {
+    settings.OptPD = true;
+    settings.CustCol2Name = "Owner";
+    settings.CustCol1Name = "Package";
+    Add(1, 1, "Work", 2, 9, "40");
+    struct Case {
+        std::string CustCol2Field, CustCol1Field;
+        bool hidden3, hidden4;
+        std::string heading3, heading4;
+        double width6;
+    };
+    // The template's name column is 5.03 wide, and its custom columns have no heading.
+    const std::vector<Case> cases{{"Text1", "Text2", false, false, "Owner", "Package", 5.03},
+                                  {"", "Text2", true, false, "", "Package", 5.03 + 0.83},
+                                  {"Text1", "", false, true, "Owner", "", 5.03 + 0.89},
+                                  {"", "", true, true, "", "", 5.03 + 0.83 + 0.89}};
+    for (const Case& expected : cases) {
+        settings.CustCol2Field = expected.CustCol2Field;
+        settings.CustCol1Field = expected.CustCol1Field;
+        CreateItemizedLists(Job());
+        const Document list = Saved("GATE Path1 Desc");
+        const auto column = [&](int number) {
+            return *std::ranges::find(list.columns, number, &standin::milestones::Column::number);
+        };
+        SCOPED_TRACE(expected.CustCol2Field + "|" + expected.CustCol1Field);
+        EXPECT_EQ(column(3).hidden, expected.hidden3);
+        EXPECT_EQ(column(4).hidden, expected.hidden4);
+        EXPECT_EQ(column(3).heading, expected.heading3);
+        EXPECT_EQ(column(4).heading, expected.heading4);
+        EXPECT_DOUBLE_EQ(column(6).width, expected.width6);
+    }
 }
 
 TEST_F(MasterChartTest, SizesThePageByTheProfile) {
