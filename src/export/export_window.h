@@ -85,7 +85,7 @@ private:
     // Hidden while it is folded away, so that Tab does not lead into it.
     Frame fraSizePosSettings{*this, "fraSizePosSettings", {120, 5640, 8580, 2175},
         "Custom Size and Position Settings", {.hidden = true}};
-    Label lblKeyword{fraSizePosSettings, "lblKeyword", {120, 360, 4455, 240},
+    Label lblKeyword{fraSizePosSettings, "lblKeyword", {120, 360, 2415, 240},
         "Key Word/Phrase in File Name"};
     Label Label2{fraSizePosSettings, "Label2", {4680, 360, 945, 240}, "Horizontal"};
     Label Label4{fraSizePosSettings, "Label4", {5640, 360, 855, 240}, "Vertical"};
