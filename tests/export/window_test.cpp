@@ -110,7 +110,11 @@ TEST_F(ExportWindowTest, SortsMoreRowsThanSixteenBitsCanCount) {
         user.Click("ckSubDir");
         user.Click("cmdFind");
         user.ClickColumn("LstResults", ResultList::kSize);
-        EXPECT_EQ(Names(user).front(), "33000.mlf");
+        const std::vector<std::string> names = Names(user);
+        ASSERT_EQ(names.size(), 33001);
+        for (int row = 0; row <= 33000; ++row) {
+            ASSERT_EQ(names[row], std::to_string(33000 - row) + ".mlf") << "row " << row;
+        }
     });
 }
 
