@@ -201,16 +201,22 @@ TEST_F(StartUp, OptionalFieldsThatAnOlderGenerationStoredAsFailureCountAsNone) {
     EXPECT_THAT(MasterCharts(), ElementsAre("PDR Master.mlf"));
 }
 
-using Identify = ShellFixture;
+class Identify : public ShellFixture {
+protected:
+    ObjectRef TaskByUniqueID(int unique_id) {
+        return LateBound(host.Application(), "Application")
+            .Child("Project", "ActiveProject")
+            .Child("Tasks", "Tasks")
+            .Call("UniqueID", {unique_id})
+            .ToObject();
+    }
+};
 
 TEST_F(Identify, RefusesBeforeItTouchesTheScheduleAndNeedsNoWindow) {
     EXPECT_THROW(add_in.IdentifyPaths(), Error);
     EXPECT_EQ(host.GetTraffic().calls, 0);
 
-    const LateBound tasks = LateBound(host.Application(), "Application")
-                                .Child("Project", "ActiveProject")
-                                .Child("Tasks", "Tasks");
-    add_in.SetMilestoneTask(tasks.Call("UniqueID", {30}).ToObject());
+    add_in.SetMilestoneTask(TaskByUniqueID(30));
     add_in.SetNumPaths(5);
     add_in.IdentifyPaths();
     EXPECT_EQ(host.FieldText(20, "Text20"), "P1");
@@ -219,10 +225,7 @@ TEST_F(Identify, RefusesBeforeItTouchesTheScheduleAndNeedsNoWindow) {
 
 TEST_F(Identify, TellsOfAnEventFieldWithoutEventsWhenTheProfileNamesEventsByIt) {
     Store("cbMSIDField", "Text9");
-    const LateBound tasks = LateBound(host.Application(), "Application")
-                                .Child("Project", "ActiveProject")
-                                .Child("Tasks", "Tasks");
-    add_in.SetMilestoneTask(tasks.Call("UniqueID", {30}).ToObject());
+    add_in.SetMilestoneTask(TaskByUniqueID(30));
     add_in.SetNumPaths(1);
     add_in.IdentifyPaths();
     EXPECT_THAT(messages, ElementsAre("There are no Major Events identified in the Text9 field"));
