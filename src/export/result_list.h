@@ -43,6 +43,7 @@ private:
         std::optional<Date> modified;
     };
 
+    std::vector<std::uint32_t> RowsByTag(const std::vector<ListView::Row>& rows) const;
     void RestyleCells(std::vector<ListView::Row>& rows, Column column) const;
     void SortListView(std::vector<ListView::Row>& rows, Column column) const;
 

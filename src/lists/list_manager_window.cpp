@@ -164,12 +164,12 @@ void frmListMgmt::AddRow(const std::string& unique_id) {
             cells = {unique_id, std::to_string(task.ID()), task.Name()};
         });
     }
-    lvUIDDisplay.AddRow({.cells = std::move(cells)});
+    lvUIDDisplay.AddRow({.cells = ListView::Cells(cells)});
 }
 
 std::vector<std::string> frmListMgmt::RowTexts() const {
     std::vector<std::string> texts;
-    for (const ListView::Row& row : lvUIDDisplay.Rows()) texts.push_back(row.cells.front());
+    for (const ListView::Row& row : lvUIDDisplay.Rows()) texts.emplace_back(row.cells[0]);
     return texts;
 }
 

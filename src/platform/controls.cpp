@@ -70,6 +70,42 @@ bool ComboBox::SelectText(std::string_view text) {
     return true;
 }
 
+ListView::Cells::Cells(std::initializer_list<std::string_view> texts) {
+    for (std::string_view text : texts) Append(text);
+}
+
+ListView::Cells::Cells(std::span<const std::string> texts) {
+    for (std::string_view text : texts) Append(text);
+}
+
+std::size_t ListView::Cells::size() const {
+    return static_cast<std::size_t>(std::ranges::count(joined_, '\0'));
+}
+
+std::string_view ListView::Cells::operator[](std::size_t column) const {
+    std::size_t begin = 0;
+    for (; column > 0 && begin < joined_.size(); --column) begin = joined_.find('\0', begin) + 1;
+    if (begin >= joined_.size()) return {};
+    return std::string_view(joined_).substr(begin, joined_.find('\0', begin) - begin);
+}
+
+void ListView::Cells::Set(std::size_t column, std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (const std::size_t count = size(); column >= count) {
+        const std::string kept(text);  // growing may move what `text` looks at
+        joined_.append(column - count, '\0');
+        Append(kept);
+        return;
+    }
+    std::size_t begin = 0;
+    for (; column > 0; --column) begin = joined_.find('\0', begin) + 1;
+    joined_.replace(begin, joined_.find('\0', begin) - begin, text);
+}
+
+void ListView::Cells::Append(std::string_view text) {
+    joined_.append(text.substr(0, text.find('\0'))) += '\0';
+}
+
 ListView::ListView(Parent parent, std::string_view name, Rect bounds, std::vector<Column> columns)
     : Control(parent, name, bounds), columns_(std::move(columns)) {}
 

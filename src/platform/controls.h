@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,8 +136,29 @@ public:
         bool right_aligned = false;
     };
 
+    // The texts of a row, end to end in one block, so that a long list costs few allocations and
+    // stays close together in memory. As in the list control, a text ends at its first NUL.
+    class Cells {
+    public:
+        Cells() = default;
+        Cells(std::initializer_list<std::string_view> texts);
+        explicit Cells(std::span<const std::string> texts);
+
+        std::size_t size() const;
+        bool empty() const { return joined_.empty(); }
+        // Empty beyond the last.
+        std::string_view operator[](std::size_t column) const;
+        // Adds empty cells up to `column` when the row is shorter.
+        void Set(std::size_t column, std::string_view text);
+
+    private:
+        void Append(std::string_view text);
+
+        std::string joined_;  // each text followed by a NUL
+    };
+
     struct Row {
-        std::vector<std::string> cells;
+        Cells cells;
         std::size_t tag = 0;  // the window's own
         bool selected = false;
     };

@@ -39,7 +39,7 @@ protected:
     static std::vector<std::string> Cells(const User& user, ResultList::Column column) {
         std::vector<std::string> cells;
         for (const auto& row : user.Get<ListView>("LstResults").Rows()) {
-            cells.push_back(row.cells.at(column));
+            cells.emplace_back(row.cells[column]);
         }
         return cells;
     }

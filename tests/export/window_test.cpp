@@ -56,11 +56,13 @@ TEST_F(ExportWindowTest, TheButtonAndThreeKeysRemoveTheSelectedRows) {
         user.PressKeyIn("LstResults", 'E');
         EXPECT_EQ(Names(user).size(), 6);
         user.Click("btnRemove");
+        user.ClickColumn("LstResults", ResultList::kName);
+        EXPECT_THAT(Names(user), ElementsAre("f.mlf", "e.mlf", "d.mlf", "a.mlf"));
         for (const int key : {8, 46, 68}) {
             user.SelectRows("LstResults", {1});
             user.PressKeyIn("LstResults", key);
         }
-        EXPECT_THAT(Names(user), ElementsAre("a.mlf"));
+        EXPECT_THAT(Names(user), ElementsAre("f.mlf"));
         EXPECT_EQ(user.Text("lblFilesFound"), "1 item(s) found.");
     });
 }

@@ -72,7 +72,11 @@ struct ListManager : testing::Test, ProjectPlatform {
     static std::vector<std::string> Rows(const User& user) {
         std::vector<std::string> rows;
         for (const auto& row : user.Get<ListView>("lvUIDDisplay").Rows()) {
-            rows.push_back(Join(row.cells, " "));
+            std::vector<std::string> cells;
+            for (std::size_t column = 0; column < row.cells.size(); ++column) {
+                cells.emplace_back(row.cells[column]);
+            }
+            rows.push_back(Join(cells, " "));
         }
         return rows;
     }

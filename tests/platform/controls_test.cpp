@@ -37,6 +37,26 @@ TEST(Controls, SelectingByCodeNotifiesOnlyOfAChange) {
     EXPECT_TRUE(form.outside.Selected());
 }
 
+TEST(ListViewCells, KeepEachTextApartUpToItsFirstNul) {
+    using namespace std::string_literals;
+    ListView::Cells cells{"name", "a\0b"s, ""};
+    EXPECT_EQ(cells.size(), 3U);
+    EXPECT_EQ(cells[1], "a");
+    EXPECT_EQ(cells[2], "");
+    EXPECT_EQ(cells[7], "");
+
+    cells.Set(0, "longer name");
+    cells.Set(2, "2K");
+    cells.Set(5, cells[0]);  // grows the row from one of its own texts
+    EXPECT_EQ(cells.size(), 6U);
+    EXPECT_THAT(
+        (std::vector<std::string_view>{cells[0], cells[1], cells[2], cells[3], cells[4], cells[5]}),
+        ElementsAre("longer name", "a", "2K", "", "", "longer name"));
+
+    EXPECT_TRUE(ListView::Cells().empty());
+    EXPECT_EQ(ListView::Cells()[0], "");
+}
+
 TEST(Forms, AreActivatedAgainWhenAWindowAboveThemClosesButNotByTheirOwnMessage) {
     test::ScriptedWindowing windowing;
     const auto show_another = [&] {

@@ -107,8 +107,8 @@ private:
         if (!(cell.mask & LVIF_TEXT) || cell.cchTextMax <= 0) return;
         cell.pszText[0] = L'\0';
         if (cell.iItem < 0 || cell.iItem >= std::ssize(control.Rows())) return;
-        const auto& cells = control.Rows()[cell.iItem].cells;
-        if (cell.iSubItem >= std::ssize(cells)) return;
+        const ListView::Cells& cells = control.Rows()[cell.iItem].cells;
+        if (cell.iSubItem < 0) return;
         lstrcpynW(cell.pszText, Widen(cells[cell.iSubItem]).c_str(), cell.cchTextMax);
     }
 };
