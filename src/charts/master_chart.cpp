@@ -92,11 +92,9 @@ private:
         ChartLine += 2;
     }
 
+    // No task's cells: the date belongs to none.
     void DrawContract(Date date) {
         chart_.AddSymbol(ChartLine, job_.context.regional.ShortDate(date), kContractSymbol);
-        if (const std::vector<PathRow>& rows = job_.paths[1].rows; !rows.empty()) {
-            FillCustomColumns(job_, columns_, ChartLine, rows.back().TaskID);
-        }
         OfferText(chart_.Symbol({ChartLine, 1}), job_.context.settings.ContractText);
         range_.Include(date, date);
         ChartLine += kContractLines;

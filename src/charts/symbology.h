@@ -40,7 +40,7 @@ struct PathSymbology {
 // merge connectors of path n, so that several can start at one symbol.
 inline constexpr int kNextTaskSlot = 1;
 
-// A new symbol comes with the template's connectors. These two leave it exactly one of each kind.
+// A new symbol has no connector until one is set. These two give it exactly one of each kind.
 void JoinToSecondSymbol(const ChartSymbol& symbol, int horizontal_type);
 void PrepareLink(const ChartSymbol& symbol, int vertical_type);
 

@@ -28,7 +28,9 @@ public:
         JoinToSecondSymbol(start, row_.AppendText.empty() ? types_.bar : types_.bar_with_append);
         OfferText(Add(2, row_.FinishText, types_.bar_finish), Appended());
         if (!HasProgress()) return;
+        // The bar's last symbol, from which a link to the next task may leave.
         job_.chart.AddSymbol(line_, row_.FinishText.day - std::chrono::days(1), kProgressSymbol);
+        PrepareLink(job_.chart.Symbol({line_, 3}), types_.link);
         job_.chart.SetPercentComplete(line_, row_.Progress);
     }
 

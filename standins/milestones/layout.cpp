@@ -83,7 +83,7 @@ std::vector<Layout::PlacedColumn> PlaceColumns(const Document& document, const B
 }  // namespace
 
 bool IsUsed(const Document& document, const Line& line) {
-    return document.time_scale ? !line.symbols.empty() : !line.cells.empty();
+    return !line.cells.empty() || (document.time_scale && !line.symbols.empty());
 }
 
 int PageCount(const Document& document) {

@@ -22,7 +22,7 @@ struct Span {
     double right = 0;
 };
 
-// Whether the line has anything to show. Beside a time scale, cells count only with a symbol.
+// Whether the line has anything to show: a cell, or beside a time scale a symbol.
 bool IsUsed(const Document& document, const Line& line);
 int PageCount(const Document& document);
 

@@ -224,10 +224,8 @@ private:
     void AddSymbol(const Arguments& arguments) {
         Symbol symbol{.type = IntegerIn(arguments, "Type"), .date = DayIn(arguments, "Date")};
         Open().StyleOfSymbol(symbol.type);
-        std::vector<Symbol>& symbols = LineIn(arguments).symbols;
-        // Until it is told otherwise, a symbol links on in the manner of the one before it.
-        if (!symbols.empty()) symbol.vertical[1].type = symbols.back().vertical[1].type;
-        symbols.push_back(std::move(symbol));
+        // It has no connector in any slot until one is set.
+        LineIn(arguments).symbols.push_back(std::move(symbol));
     }
 
     Variant GetSymbolProperty(const Arguments& arguments) {

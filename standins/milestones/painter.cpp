@@ -54,7 +54,7 @@ const Document& Checked(const Document& document) {
 // The line's own colour, or that of the first bar or mark on it.
 std::optional<Color> AccentOf(const Document& document, const Line& line) {
     if (!IsUsed(document, line)) return std::nullopt;
-    if (line.color || !document.time_scale) return line.color;
+    if (line.color || !document.time_scale || line.symbols.empty()) return line.color;
     const Symbol& first = line.symbols.front();
     for (const auto& [slot, connector] : first.horizontal) {
         if (connector.IsDrawn()) return document.StyleOfBar(connector.type).color;
@@ -148,8 +148,6 @@ void Painter::AddTable(Drawing& drawing, int page) const {
         if (const std::optional<Color> accent = AccentOf(document_, line)) {
             drawing.AddBox({box.left, box.top, box.left + kAccentWidth, box.bottom}, *accent);
         }
-        // The contract date's line is given the cells of a task that it has nothing to do with.
-        if (document_.time_scale && line.symbols.front().tag.empty()) continue;
         for (const Layout::PlacedColumn& placed : layout_.columns) {
             const auto cell = line.cells.find(placed.column->number);
             if (cell == line.cells.end()) continue;

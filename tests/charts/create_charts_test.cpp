@@ -163,6 +163,8 @@ TEST_F(FivePathsTest, FramesTheMasterAndLinksItToTheOtherDocuments) {
     EXPECT_EQ(master.lines[12].cells.at(1), "20");
     EXPECT_EQ(master.lines[12].cells.at(3), "1/28/26");
     EXPECT_EQ(master.lines[8].cells.at(3), "3/17/26");
+    // The contract date belongs to no task.
+    EXPECT_THAT(master.lines[10].cells, IsEmpty());
 }
 
 TEST(CreateCharts, MakesOnlyTheMasterUnlessAskedForMore) {

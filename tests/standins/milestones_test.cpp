@@ -74,6 +74,33 @@ TEST_F(MilestonesTest, OpensASavedChartAndCopiesItsPages) {
     EXPECT_THROW(saved.Call("setcurrentpage", {Int16ByRef{3}}), Error);
 }
 
+TEST_F(MilestonesTest, AddsSymbolsWithoutConnectorsAndShowsEveryCell) {
+    chart.AddSymbol(1, MakeDate(2000, 6, 1), 1);
+    const ChartSymbol first = chart.Symbol({1, 1});
+    first.SetHorizontalConnectorType(1, 1);
+    first.SetHorizontalConnection(1, 2);
+    first.SetVerticalConnectorType(1, 1);
+    chart.AddSymbol(1, MakeDate(2000, 6, 9), 2);
+    const LateBound raw(object, "Chart");
+    for (int slot = 1; slot <= ChartSymbol::kVerticalSlots; ++slot) {
+        EXPECT_EQ(raw.Call("GetSymbolProperty", {1, 2, "VerticalConnectorType", slot}), Variant(0));
+        if (slot > 2) continue;
+        EXPECT_EQ(raw.Call("GetSymbolProperty", {1, 2, "HorizontalConnectorType", slot}),
+                  Variant(0));
+    }
+
+    // Beside a symbol without a tag, and on a line without symbols.
+    chart.PutCell(1, 1, "Beside");
+    chart.AddSymbol(3, MakeDate(2000, 6, 5), 19);
+    chart.PutCell(3, 1, "Untagged");
+    chart.PutCell(5, 2, "Alone");
+    chart.Save("C:\\Out.dir\\A.mlf");
+    const std::string picture = files.Read("C:\\Out.dir\\A.svg");
+    for (const char* cell : {"Beside", "Untagged", "Alone"}) {
+        EXPECT_THAT(picture, testing::HasSubstr(cell));
+    }
+}
+
 TEST_F(MilestonesTest, RefusesWhatTheProgramWould) {
     AddMilestones(1);
     const std::vector<std::pair<std::string, LateBound::Arguments>> calls{
