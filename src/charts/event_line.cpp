@@ -14,14 +14,11 @@ std::string MonthAndDay(const Regional& regional, Date date) {
     return std::to_string(parts.month) + regional.DateSeparator() + std::to_string(parts.day);
 }
 
-// `place` is the one that the new symbol will have.
-ChartSymbol AddEventSymbol(const ChartJob& job, SymbolPlace place, const Variant& date, int type,
-                           int link_type) {
+// `place` is the one that the new symbol will have. Like a task's symbols, each of the event's
+// gets its properties in the order that charts have always been drawn with.
+ChartSymbol AddEventSymbol(const ChartJob& job, SymbolPlace place, const Variant& date, int type) {
     job.chart.AddSymbol(place.line, date, type);
-    const ChartSymbol symbol = job.chart.Symbol(place);
-    Identify(symbol, job.event.MilestoneName, 1);
-    PrepareLink(symbol, link_type);
-    return symbol;
+    return job.chart.Symbol(place);
 }
 
 void LinkToDescription(const ChartJob& job, const ChartSymbol& symbol) {
@@ -29,38 +26,45 @@ void LinkToDescription(const ChartJob& job, const ChartSymbol& symbol) {
 }
 
 ChartSymbol AddTarget(const ChartJob& job, SymbolPlace place, Date date) {
-    const ChartSymbol target = AddEventSymbol(job, place, date, kTargetSymbol, kFirstPath.link);
+    const ChartSymbol target = AddEventSymbol(job, place, date, kTargetSymbol);
+    Identify(target, job.event.MilestoneName, 1);
+    PrepareLink(target, kFirstPath.link);
     OfferText(target, job.event.MilestoneName);
     LinkToDescription(job, target);
     return target;
 }
 
-// Leaves the two symbols in date order.
+// Leaves the two symbols in date order, the earlier joined to the later.
 void DrawMilestoneForm(const ChartJob& job, int line, bool TargetAfterFinish) {
-    AddTarget(job, {line, 1}, job.event.TargetDate);
+    const ChartSymbol target = AddTarget(job, {line, 1}, job.event.TargetDate);
+    if (!TargetAfterFinish) JoinToSecondSymbol(target, kTargetConnector);
     job.chart.AddSymbol(line, job.context.regional.ShortDate(job.event.finish),
                         kProjectedFinishSymbol);
-    const ChartSymbol earlier = job.chart.Symbol({line, 1});
-    if (TargetAfterFinish) {
-        job.chart.SortSymbols(line);
-        earlier.SetTag(PathName(1));
-        PrepareLink(earlier, kFirstPath.link);
-    }
-    JoinToSecondSymbol(earlier, kTargetConnector);
+    if (!TargetAfterFinish) return;
+
+    job.chart.SortSymbols(line);
+    const ChartSymbol finish = job.chart.Symbol({line, 1});
+    JoinToSecondSymbol(finish, kTargetConnector);
+    finish.SetTag(PathName(1));
+    PrepareLink(finish, kFirstPath.link);
 }
 
 void DrawBarForm(const ChartJob& job, int line) {
     const Regional& regional = job.context.regional;
     const TaggedEvent& event = job.event;
 
-    const ChartSymbol start = AddEventSymbol(job, {line, 1}, regional.ShortDate(event.start),
-                                             kBarEnds.bar_start, kBarEnds.link);
+    const ChartSymbol start =
+        AddEventSymbol(job, {line, 1}, regional.ShortDate(event.start), kBarEnds.bar_start);
     JoinToSecondSymbol(start, kFirstPath.bar);
+    PrepareLink(start, kBarEnds.link);
+    Identify(start, event.MilestoneName, 1);
 
-    const ChartSymbol finish = AddEventSymbol(job, {line, 2}, regional.ShortDate(event.finish),
-                                              kBarEnds.bar_finish, kBarEnds.link);
+    const ChartSymbol finish =
+        AddEventSymbol(job, {line, 2}, regional.ShortDate(event.finish), kBarEnds.bar_finish);
+    Identify(finish, event.MilestoneName, 1);
     OfferText(finish, MonthAndDay(regional, event.finish));
     if (job.context.settings.OptPD) finish.SetHyperlink(job.documents.ItemizedList(1));
+    PrepareLink(finish, kBarEnds.link);
 
     // Set up beyond the bar, the target is the third symbol by date too, whatever its own date.
     const ChartSymbol target = AddTarget(job, {line, 3}, event.finish + std::chrono::days(30));

@@ -73,9 +73,11 @@ private:
 
             DrawTaskLine(job_, ChartLine, path, row);
             const Line line = Register(path, row.TaskID);
-            if (previous) Link(*previous, line, row.UniqueID);
+            const bool first = !previous;
+            if (!first) Link(*previous, line, row.UniqueID);
             previous = {&row, line};
             ++ChartLine;
+            if (first && path > 1) Branch(path, line);
         }
         return previous;
     }
@@ -100,28 +102,36 @@ private:
         ChartLine += kContractLines;
     }
 
+    // The branch connector is set as soon as the path's first line is drawn, the merge connector
+    // once its last one is.
     void DrawLaterPath(int number) {
         const std::optional<DrawnRow> last = DrawRows(number);
         if (!last) return;
-        const Path& path = job_.paths[number];
-        if (const Line* from = LineOf(path.branch)) {
-            Branch(number, *from, lines_.at({number, path.rows.front().TaskID}));
-        }
-        if (const Line* to = LineOf(path.merge)) Merge(number, last->line, *to);
+        if (const Line* to = LineOf(job_.paths[number].merge)) Merge(number, last->line, *to);
     }
 
-    void Branch(int path, const Line& from, const Line& to) const {
+    void Branch(int path, const Line& to) const {
+        const Line* from = LineOf(job_.paths[path].branch);
+        if (!from) return;
         const ConnectorEnds ends =
-            from.number == event_.line
+            from->number == event_.line
                 ? ConnectorEnds{1, std::min(event_.symbol, to.symbols)}
-                : ConnectorEnds{StartOfLink(job_.paths[path].branch->link_type, from.symbols), 1};
-        Connect(path, {from.number, ends.from}, {to.number, ends.to});
+                : ConnectorEnds{StartOfLink(job_.paths[path].branch->link_type, from->symbols), 1};
+        Connect(path, {from->number, ends.from}, {to.number, ends.to});
     }
 
     void Merge(int path, const Line& from, const Line& to) const {
-        const int symbol =
-            from.symbols == 1 ? 1 : EndOfLink(job_.paths[path].merge->link_type, to.symbols);
-        Connect(path, {from.number, from.symbols}, Arrival(to, symbol));
+        if (to.number == event_.line || from.symbols == 1) {
+            Connect(path, {from.number, from.symbols}, Arrival(to, 1));
+            return;
+        }
+        // From a line of several symbols into a task's line, charts have always been drawn with
+        // the symbol told first.
+        const ChartSymbol symbol = chart_.Symbol({from.number, from.symbols});
+        symbol.SetVerticalConnectionSymbol(
+            path, EndOfLink(job_.paths[path].merge->link_type, to.symbols));
+        symbol.SetVerticalConnectorType(path, PathSymbology(path).link);
+        symbol.SetVerticalConnectionLine(path, to.number);
     }
 
     // Notes the current line as the task's.

@@ -13,11 +13,17 @@ public:
     TaskLine(const ChartJob& job, int line, int path, const PathRow& row)
         : job_(job), settings_(job.context.settings), line_(line), path_(path), row_(row) {}
 
+    // Each kind of symbol gets its properties in the order that charts have always been drawn
+    // with: what the chart program makes of another order cannot be seen from here.
+
     void DrawMilestone() const {
-        OfferText(Add(1, row_.StartText, types_.milestone), Description());
+        const ChartSymbol milestone = Add(1, row_.StartText, types_.milestone);
+        Mark(milestone);
+        OfferText(milestone, Description());
         if (row_.AppendText.empty()) return;
         // A symbol has one text, so a twin on the same day carries the appended value.
         const ChartSymbol twin = Add(2, row_.StartText, types_.milestone);
+        Mark(twin);
         twin.SetText(Appended());
         twin.SetTextPosition(kTextToTheRight);
     }
@@ -25,8 +31,17 @@ public:
     void DrawBar() const {
         const ChartSymbol start = Add(1, row_.StartText, types_.bar_start);
         OfferText(start, Description());
+        LinkToList(start);
         JoinToSecondSymbol(start, row_.AppendText.empty() ? types_.bar : types_.bar_with_append);
-        OfferText(Add(2, row_.FinishText, types_.bar_finish), Appended());
+        PrepareLink(start, types_.link);
+        Identify(start, row_.TaskName, path_);
+
+        const ChartSymbol finish = Add(2, row_.FinishText, types_.bar_finish);
+        Identify(finish, row_.TaskName, path_);
+        OfferText(finish, Appended());
+        LinkToList(finish);
+        PrepareLink(finish, types_.link);
+
         if (!HasProgress()) return;
         // The bar's last symbol, from which a link to the next task may leave.
         job_.chart.AddSymbol(line_, row_.FinishText.day - std::chrono::days(1), kProgressSymbol);
@@ -38,11 +53,17 @@ private:
     // `number` is the one that the new symbol will have.
     ChartSymbol Add(int number, const DayText& date, int type) const {
         job_.chart.AddSymbol(line_, date.text, type);
-        const ChartSymbol symbol = job_.chart.Symbol({line_, number});
-        Identify(symbol, row_.TaskName, path_);
+        return job_.chart.Symbol({line_, number});
+    }
+
+    void Mark(const ChartSymbol& milestone) const {
+        Identify(milestone, row_.TaskName, path_);
+        LinkToList(milestone);
+        PrepareLink(milestone, types_.link);
+    }
+
+    void LinkToList(const ChartSymbol& symbol) const {
         if (settings_.OptPD) symbol.SetHyperlink(job_.documents.ItemizedList(path_));
-        PrepareLink(symbol, types_.link);
-        return symbol;
     }
 
     bool HasProgress() const { return settings_.ProgressType != kStatusDate; }

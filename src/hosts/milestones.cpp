@@ -46,9 +46,17 @@ void ChartSymbol::SetVerticalConnectorType(int slot, int type) const {
     Set("VerticalConnectorType", ToInt16(type), slot);
 }
 
+void ChartSymbol::SetVerticalConnectionLine(int slot, int line) const {
+    Set("VerticalConnectionLineIndex", ToInt16(line), slot);
+}
+
+void ChartSymbol::SetVerticalConnectionSymbol(int slot, int symbol) const {
+    Set("VerticalConnectionSymbolIndex", ToInt16(symbol), slot);
+}
+
 void ChartSymbol::SetVerticalConnection(int slot, SymbolPlace target) const {
-    Set("VerticalConnectionLineIndex", ToInt16(target.line), slot);
-    Set("VerticalConnectionSymbolIndex", ToInt16(target.symbol), slot);
+    SetVerticalConnectionLine(slot, target.line);
+    SetVerticalConnectionSymbol(slot, target.symbol);
 }
 
 Variant ChartSymbol::Get(std::string_view property, std::optional<int> index) const {

@@ -38,7 +38,9 @@ public:
     void SetHorizontalConnectorType(int slot, int type) const;
     void SetHorizontalConnection(int slot, int symbol) const;
     void SetVerticalConnectorType(int slot, int type) const;
-    // Two calls.
+    void SetVerticalConnectionLine(int slot, int line) const;
+    void SetVerticalConnectionSymbol(int slot, int symbol) const;
+    // Two calls: the line, then the symbol.
     void SetVerticalConnection(int slot, SymbolPlace target) const;
 
 private:

@@ -1,11 +1,13 @@
 // The lines of a saved chart as short texts, for a test to compare.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/text.h"
 #include "standins/milestones/document.h"
+#include "tests/support/chart_rig.h"
 
 namespace keldrin::test {
 
@@ -54,6 +56,77 @@ inline std::vector<std::string> Symbols(const Document& document) {
         }
     }
     return lines;
+}
+
+// The calls that concern lines, each as "7: 2.SymbolTag=Path 1" after its line's number:
+// "+16@1/15/2026" adds a symbol of type 16 on January 15, "2.SymbolText?" reads symbol 2's text,
+// "cell 3=WP1" and "count?" are a cell and the number of symbols. A property set at its indexes
+// from 1 up, one call after the other, is one entry: "1.VerticalConnectorType=2,0,0,0,0". A
+// hyperlink shows its file's name alone.
+inline std::vector<std::string> LineCalls(const std::vector<ChartCall>& calls) {
+    std::vector<std::string> lines;
+    std::string run;  // the entry that the next index of the same property would extend
+    int next_index = 0;
+    for (const ChartCall& call : calls) {
+        const std::vector<std::string>& a = call.arguments;
+        std::string text;
+        if (call.member == "SetSymbolProperty" || call.member == "GetSymbolProperty") {
+            std::string value = call.member == "GetSymbolProperty" ? "?" : "=" + a[3];
+            if (a[2] == "SymbolHyperlink") {
+                value = "=" + value.substr(value.find_last_of('\\') + 1);
+                value.resize(value.find_last_of('.'));
+            }
+            const bool indexed = a.size() > (call.member == "SetSymbolProperty" ? 4U : 3U);
+            const int index = indexed ? std::stoi(a.back()) : 0;
+            const std::string name = a[0] + ": " + a[1] + '.' + a[2];
+            if (indexed && index == next_index && run == name) {
+                lines.back() += ',' + a[3];
+                ++next_index;
+                continue;
+            }
+            run = value == "?" ? "" : name;
+            next_index = index == 1 ? 2 : 0;
+            text = name + (indexed && index != 1 ? "(" + a.back() + ")" : "") + value;
+            lines.push_back(text);
+            continue;
+        }
+        run.clear();
+        if (call.member == "AddSymbol") {
+            text = a[0] + ": +" + a[2] + '@' + a[1];
+        } else if (call.member == "PutCell") {
+            text = a[0] + ": cell " + a[1] + '=' + a[2];
+        } else if (call.member == "GetNumberOfSymbolsInLine") {
+            text = a[0] + ": count?";
+        } else if (call.member == "SetPercentComplete") {
+            text = a[0] + ": percent=" + a[1];
+        } else if (call.member == "SortSymbols") {
+            text = a[0] + ": sort";
+        } else {
+            continue;
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+// Of the calls of a whole event, those that draw the master chart's lines: from its template to its
+// legend.
+inline std::vector<ChartCall> DrawingOfMaster(const std::vector<ChartCall>& calls) {
+    const auto is = [](std::string_view member) {
+        return [member](const ChartCall& call) { return call.member == member; };
+    };
+    const auto begin = std::find_if(calls.rbegin(), calls.rend(), is("Template")).base();
+    return {begin, std::find_if(begin, calls.end(), is("SetLegendText"))};
+}
+
+// Those of one line, without its number.
+inline std::vector<std::string> CallsOnLine(const std::vector<ChartCall>& calls, int line) {
+    const std::string prefix = std::to_string(line) + ": ";
+    std::vector<std::string> found;
+    for (const std::string& call : LineCalls(calls)) {
+        if (call.starts_with(prefix)) found.push_back(call.substr(prefix.size()));
+    }
+    return found;
 }
 
 inline std::vector<std::string> Titles(const Document& document) {

@@ -41,6 +41,7 @@ class FivePathsTest : public testing::Test, protected ChartRig {
 protected:
     FivePathsTest() : ChartRig(FivePaths()) {
         AskForEverything(*this);
+        RecordChartCalls();
         EXPECT_TRUE(Chart(Prepare(kGate)));
         EXPECT_THAT(feedback.errors, IsEmpty());
         EXPECT_THAT(feedback.messages, IsEmpty());
@@ -139,6 +140,36 @@ TEST_F(FivePathsTest, DrawsAndConnectsAllPathsOnTheMaster) {
                     "17: 7@1/5 'Survey site (T)' =4>2, 8@1/8, 16@1/7 |4>18.1",
                     "18: 7@1/14 'Pour plinth' =4>2, 8@1/21, 16@1/20 |4>14.1",
                     "19: 9@1/29 'Test software' =5>2, 10@2/16, 16@2/15 |5>4.3"));
+}
+
+TEST_F(FivePathsTest, ConnectsEachLaterPathAsSoonAsItsLinesAreDrawn) {
+    // The lines of the later paths as they are drawn, and what is set in the slots of paths 2 to 5.
+    std::vector<std::string> calls;
+    for (const std::string& call : LineCalls(DrawingOfMaster(chart_calls))) {
+        if ((call.ends_with(": count?") && std::stoi(call) >= 13) || Contains(call, ")=")) {
+            calls.push_back(call);
+        }
+    }
+    EXPECT_THAT(
+        calls,
+        ElementsAre(
+            // From the finish of Design, whose last symbol is its progress.
+            "13: count?", "2: 3.VerticalConnectorType(2)=2",
+            "2: 3.VerticalConnectionLineIndex(2)=13", "2: 3.VerticalConnectionSymbolIndex(2)=1",
+            "14: count?",
+            // From a bar into a task, the symbol comes first.
+            "14: 3.VerticalConnectionSymbolIndex(2)=1", "14: 3.VerticalConnectorType(2)=2",
+            "14: 3.VerticalConnectionLineIndex(2)=5", "15: count?",
+            "3: 1.VerticalConnectorType(3)=3", "3: 1.VerticalConnectionLineIndex(3)=15",
+            "3: 1.VerticalConnectionSymbolIndex(3)=1", "16: count?",
+            // Into the event, the symbol comes last.
+            "16: 3.VerticalConnectorType(3)=3", "16: 3.VerticalConnectionLineIndex(3)=9",
+            "16: 3.VerticalConnectionSymbolIndex(3)=2", "17: count?", "18: count?",
+            "18: 3.VerticalConnectionSymbolIndex(4)=1", "18: 3.VerticalConnectorType(4)=4",
+            "18: 3.VerticalConnectionLineIndex(4)=14", "19: count?",
+            "13: 3.VerticalConnectorType(5)=5", "13: 3.VerticalConnectionLineIndex(5)=19",
+            "13: 3.VerticalConnectionSymbolIndex(5)=1", "19: 3.VerticalConnectionSymbolIndex(5)=3",
+            "19: 3.VerticalConnectorType(5)=5", "19: 3.VerticalConnectionLineIndex(5)=4"));
 }
 
 TEST_F(FivePathsTest, FramesTheMasterAndLinksItToTheOtherDocuments) {

@@ -179,6 +179,108 @@ TEST_F(MasterChartTest, ShowsProgressAndAppendedValuesAsTheProfileAsks) {
     EXPECT_EQ(master.legend.at(7).text, "With appended value");
 }
 
+TEST_F(MasterChartTest, SetsUpEachSymbolOfARowInItsOwnOrder) {
+    RecordChartCalls();
+    settings.OptPD = true;
+    settings.ProgressType = "Number1";
+    settings.AppendHeader = "Owner";
+    PathRow& bar = Add(1, 1, "Work", 2, 9, "2");
+    bar.AppendText = "Ann";
+    bar.Progress = 40;
+    Add(1, 2, "Check", 10, 10, "40").AppendText = "Bo";
+    AddEvent();
+    Add(2, 3, "Other", 2, 5).Progress = 0;
+    Draw();
+
+    const std::vector<ChartCall> calls = DrawingOfMaster(chart_calls);
+    EXPECT_THAT(
+        CallsOnLine(calls, 2),
+        ElementsAre("cell 1=1", "cell 2=Mon 1/5/26", "cell 3=Mon 1/5/26", "+1@3/2/2026",
+                    "1.SymbolText?", "1.SymbolText=Work", "1.SymbolHyperlink=GATE Path1 Desc",
+                    "1.HorizontalConnectorType=10,0", "1.HorizontalConnection=2,0",
+                    "1.VerticalConnectorType=1,0,0,0,0", "1.SymbolNotes=Work", "1.SymbolTag=Path 1",
+                    "+2@3/9/2026", "2.SymbolNotes=Work", "2.SymbolTag=Path 1", "2.SymbolText?",
+                    "2.SymbolText=Owner: Ann", "2.SymbolHyperlink=GATE Path1 Desc",
+                    "2.VerticalConnectorType=1,0,0,0,0", "+16@3/8/2026",
+                    "3.VerticalConnectorType=1,0,0,0,0", "percent=40", "count?",
+                    // The link to the milestone leaves from the bar's last symbol.
+                    "3.VerticalConnectionLineIndex=3", "3.VerticalConnectionSymbolIndex=1"));
+    EXPECT_THAT(
+        CallsOnLine(calls, 3),
+        ElementsAre("cell 1=2", "cell 2=Mon 1/5/26", "cell 3=Mon 1/5/26", "+11@3/10/2026",
+                    "1.SymbolNotes=Check", "1.SymbolTag=Path 1",
+                    "1.SymbolHyperlink=GATE Path1 Desc", "1.VerticalConnectorType=1,0,0,0,0",
+                    "1.SymbolText?", "1.SymbolText=Check", "+11@3/10/2026", "2.SymbolNotes=Check",
+                    "2.SymbolTag=Path 1", "2.SymbolHyperlink=GATE Path1 Desc",
+                    "2.VerticalConnectorType=1,0,0,0,0", "2.SymbolText=Owner: Bo",
+                    "2.SymbolTextPosition=7", "count?", "2.VerticalConnectionLineIndex=5",
+                    "2.VerticalConnectionSymbolIndex=2"));
+    EXPECT_THAT(CallsOnLine(calls, 7), testing::Contains("3.VerticalConnectorType=2,0,0,0,0"));
+}
+
+TEST_F(MasterChartTest, SetsUpTheEventsSymbolsInTheirOrder) {
+    settings.OptMD = settings.OptPD = true;
+    Add(1, 1, "First", 2, 9, "40");
+    struct Case {
+        Date start, TargetDate;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> target{
+        "1.SymbolNotes=Gate", "1.SymbolTag=Path 1", "1.VerticalConnectorType=1,0,0,0,0",
+        "1.SymbolText?",      "1.SymbolText=Gate",  "1.SymbolHyperlink=GATE Master Detail"};
+    const auto with_target = [&](std::string added, std::vector<std::string> after) {
+        std::vector<std::string> calls{std::move(added)};
+        calls.insert(calls.end(), target.begin(), target.end());
+        calls.insert(calls.end(), after.begin(), after.end());
+        return calls;
+    };
+    const std::vector<Case> cases{
+        // The target is joined to the projected finish before that is added.
+        {March(20), March(20),
+         with_target("+17@3/20/2026", {"1.HorizontalConnectorType=9,0",
+                                       "1.HorizontalConnection=2,0", "+18@3/20/2026", "count?"})},
+        {March(20), March(21),
+         with_target("+17@3/21/2026", {"+18@3/20/2026", "sort", "1.HorizontalConnectorType=9,0",
+                                       "1.HorizontalConnection=2,0", "1.SymbolTag=Path 1",
+                                       "1.VerticalConnectorType=1,0,0,0,0", "count?"})},
+        {March(18),
+         March(25),
+         {"+3@3/18/2026",
+          "1.HorizontalConnectorType=1,0",
+          "1.HorizontalConnection=2,0",
+          "1.VerticalConnectorType=2,0,0,0,0",
+          "1.SymbolNotes=Gate",
+          "1.SymbolTag=Path 1",
+          "+4@3/20/2026",
+          "2.SymbolNotes=Gate",
+          "2.SymbolTag=Path 1",
+          "2.SymbolText?",
+          "2.SymbolText=3/20",
+          "2.SymbolHyperlink=GATE Path1 Desc",
+          "2.VerticalConnectorType=2,0,0,0,0",
+          "+17@4/19/2026",
+          "3.SymbolNotes=Gate",
+          "3.SymbolTag=Path 1",
+          "3.VerticalConnectorType=1,0,0,0,0",
+          "3.SymbolText?",
+          "3.SymbolText=Gate",
+          "3.SymbolHyperlink=GATE Master Detail",
+          "3.HorizontalConnectorType=9,0",
+          "3.HorizontalConnection=2,0",
+          "3.Date=3/25/2026",
+          "count?"}}};
+    RecordChartCalls();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.calls.front());
+        event.start = expected.start;
+        event.TargetDate = expected.TargetDate;
+        Draw();
+        std::vector<std::string> calls = CallsOnLine(DrawingOfMaster(chart_calls), 4);
+        std::erase_if(calls, [](const std::string& call) { return call.starts_with("cell "); });
+        EXPECT_THAT(calls, testing::ElementsAreArray(expected.calls));
+    }
+}
+
 TEST_F(MasterChartTest, GivesTheNameColumnOfAListTheWidthOfEachHiddenColumn) {
     settings.OptPD = true;
     settings.CustCol2Name = "Owner";
