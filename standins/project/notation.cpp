@@ -150,12 +150,12 @@ std::string Notation::Show(const Span& span) const {
     return regional_.GeneralNumber(count) + UnitLabel(span.format, count);
 }
 
-// The century is left out only where the text still reads as the same day.
+// The year has two digits whatever its century, even where the text then reads back as another
+// day: so does Microsoft Project.
 std::string Notation::ShowDate(Date date) const {
     std::string text = regional_.ShortDate(date);
     if (const auto year = text.find(std::to_string(PartsOf(date).year)); year != text.npos) {
-        std::string brief = std::string(text).erase(year, 2);
-        if (regional_.ParseDate(brief) == DayOf(date)) text = std::move(brief);
+        text.erase(year, 2);
     }
     if (!options_.weekday_in_dates) return text;
     const std::chrono::weekday weekday{std::chrono::floor<std::chrono::days>(date)};

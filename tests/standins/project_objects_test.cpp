@@ -191,7 +191,9 @@ TEST_F(ProjectObjects, TextsFollowTheOptionsAndTheRegionalSettings) {
     EXPECT_THAT(Filtered({{"Number1", "equals", "2,5"}}), ElementsAre(40));
     TaskObject(10).SetDeadline("02/03/2060");
     EXPECT_EQ(host.GetTask(10).deadline, MakeDate(2060, 3, 2, 17));
-    EXPECT_EQ(host.FieldText(10, "Deadline"), "02/03/2060");
+    EXPECT_EQ(host.FieldText(10, "Deadline"), "02/03/60");
+    TaskObject(10).SetDeadline("02/03/60");  // read as the platform reads it
+    EXPECT_EQ(host.GetTask(10).deadline, MakeDate(1960, 3, 2, 17));
     EXPECT_EQ(host.FieldText(40, "Finish"), "09/01/26");
 }
 

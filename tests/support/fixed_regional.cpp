@@ -11,17 +11,22 @@
 
 namespace keldrin::test {
 
-// Like Windows, this takes a time of day and a year-first date, but no name of a weekday.
+// Like Windows, this takes a time of day, a year-first date and a date without a year, but no name
+// of a weekday.
 std::optional<Date> FixedRegional::ParseDate(std::string_view text) const {
     const std::string input(Trim(text));
     DateParts p{};
     int used = 0;
     if (std::sscanf(input.c_str(), "%4d-%2d-%2d%n", &p.year, &p.month, &p.day, &used) != 3) {
-        if (std::sscanf(input.c_str(), "%2d/%2d/%4d%n", &p.month, &p.day, &p.year, &used) != 3) {
-            return std::nullopt;
-        }
+        const int parts =
+            std::sscanf(input.c_str(), "%2d/%2d%n/%4d%n", &p.month, &p.day, &used, &p.year, &used);
+        if (parts < 2) return std::nullopt;
+        if (parts == 2) p.year = current_year;
         if (day_first) std::swap(p.month, p.day);
-        if (p.year < 100) p.year += p.year < 50 ? 2000 : 1900;
+        if (p.year < 100) {
+            const int first = two_digit_years_from;
+            p.year += first - first % 100 + (p.year < first % 100 ? 100 : 0);
+        }
     }
     const std::string time = input.substr(used);
     if (!time.empty() &&

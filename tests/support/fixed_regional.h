@@ -9,6 +9,11 @@ namespace keldrin::test {
 class FixedRegional : public Regional {
 public:
     bool day_first = false;
+    // A two-digit year is read in the hundred years from this one: 1950 as Windows has it by
+    // default, 1930 on older settings.
+    int two_digit_years_from = 1950;
+    // A date without a year falls in this one, as Windows takes the year of today.
+    int current_year = 2026;
 
     std::optional<Date> ParseDate(std::string_view text) const override;
     std::string ShortDate(Date date) const override;
