@@ -102,6 +102,7 @@ public:
     static const std::vector<Member>& Members() {
         static const std::vector<Member> members{{{"Tasks"}, Tasks},
                                                  {{"DefaultDurationUnits"}, DefaultDurationUnits},
+                                                 {{"ProjectStart"}, ProjectStart},
                                                  {{"ProjectFinish"}, ProjectFinish},
                                                  {{"StatusDate"}, StatusDate},
                                                  {{"Calendar"}, ProjectCalendar},
@@ -121,6 +122,10 @@ private:
 
     static Variant DefaultDurationUnits(ProjectObject& self, const Arguments&) {
         return SpanFormat{self.GetPlan().Data().duration_unit}.Code();
+    }
+
+    static Variant ProjectStart(ProjectObject& self, const Arguments&) {
+        return self.GetPlan().Data().start;
     }
 
     static Variant ProjectFinish(ProjectObject& self, const Arguments&) {
