@@ -1,6 +1,7 @@
 #include "analysis/gather.h"
 
 #include "analysis/display.h"
+#include "analysis/project_dates.h"
 #include "analysis/release.h"
 #include "analysis/schedule_undo.h"
 #include "analysis/tag_field.h"
@@ -14,11 +15,15 @@ constexpr int kPinYears = 20;
 constexpr int kDummyYears = 5;
 
 // Tells the user and stops the run when there is none.
-std::optional<Date> ReadTargetDate(const AnalysisContext& context, const Task& task) {
+std::optional<Date> ReadTargetDate(const AnalysisContext& context, const Task& task,
+                                   Date project_start) {
     const Settings& settings = context.settings;
     if (const auto typed = context.regional.ParseDate(settings.TargetDateText)) return typed;
     const FieldId field = context.app.FieldNameToFieldConstant(settings.TargetField);
-    if (const auto stored = context.regional.ParseDate(task.GetField(field))) return stored;
+    if (const auto stored =
+            ReadProjectDate(context.regional, task.GetField(field), project_start)) {
+        return stored;
+    }
 
     context.feedback.ShowMessage(
         "The value in field [" + settings.TargetField + "] for Task UID [" +
@@ -29,17 +34,21 @@ std::optional<Date> ReadTargetDate(const AnalysisContext& context, const Task& t
     return std::nullopt;
 }
 
-std::optional<Date> ReadContractDate(const AnalysisContext& context, const Task& task) {
+std::optional<Date> ReadContractDate(const AnalysisContext& context, const Task& task,
+                                     Date project_start) {
     const Settings& settings = context.settings;
     if (settings.ContractField.empty()) return std::nullopt;
     if (const auto typed = context.regional.ParseDate(settings.ContractDateText)) return typed;
-    return context.regional.ParseDate(task.GetField(settings.ContractFieldID));
+    return ReadProjectDate(context.regional, task.GetField(settings.ContractFieldID),
+                           project_start);
 }
 
 // Reads all that later steps want to know of the event, while the schedule is still the user's.
 std::optional<TaggedEvent> ReadEvent(const AnalysisContext& context, const EventRequest& request) {
     const Task& task = request.MilestoneTask;
-    const std::optional<Date> target = ReadTargetDate(context, task);
+    const Project project = context.app.ActiveProject();
+    const Date project_start = project.ProjectStart();
+    const std::optional<Date> target = ReadTargetDate(context, task, project_start);
     if (!target) return std::nullopt;
     const auto field = [&](std::string_view name) {
         return task.GetField(context.app.FieldNameToFieldConstant(name));
@@ -53,8 +62,8 @@ std::optional<TaggedEvent> ReadEvent(const AnalysisContext& context, const Event
                        .start_field = field("Start"),
                        .finish_field = field("Finish"),
                        .TargetDate = *target,
-                       .ContractDate = ReadContractDate(context, task),
-                       .DurationUnits = context.app.ActiveProject().DefaultDurationUnits(),
+                       .ContractDate = ReadContractDate(context, task, project_start),
+                       .DurationUnits = project.DefaultDurationUnits(),
                        .NumPaths = request.NumPaths};
 }
 

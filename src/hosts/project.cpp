@@ -14,6 +14,10 @@ std::int32_t Project::DefaultDurationUnits() const {
     return object_.Call("DefaultDurationUnits").ToInteger();
 }
 
+Date Project::ProjectStart() const {
+    return object_.Call("ProjectStart").ToDate();
+}
+
 Date Project::ProjectFinish() const {
     return object_.Call("ProjectFinish").ToDate();
 }

@@ -41,6 +41,7 @@ public:
 
     keldrin::Tasks Tasks() const;
     std::int32_t DefaultDurationUnits() const;
+    Date ProjectStart() const;
     Date ProjectFinish() const;
     std::optional<Date> StatusDate() const;
     std::string CalendarName() const;

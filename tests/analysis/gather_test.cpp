@@ -176,6 +176,35 @@ TEST_F(GatherTest, WarnsWhenTheViewDoesNotTakeTheFilter) {
                 ElementsAre(StartsWith("The Keldrin filter is not being accepted")));
 }
 
+// Microsoft Project writes these dates with a two-digit year, which the platform would read in
+// another century.
+TEST(TwoDigitYears, TheEventsFieldsAreReadInThePlansCentury) {
+    ScheduleBuilder plan(MakeDate(2054, 1, 5, 8));
+    plan.Task(1, "Design", 5).Task(2, "Build", 5).After(1);
+    plan.Milestone(3, "Review").After(2).Field(kEventField, "CDR");
+    plan.Field("Date1", MakeDate(2054, 1, 12, 17)).Field("Date2", MakeDate(2054, 1, 19, 17));
+    for (const int window : {1950, 1930}) {
+        AnalysisRig rig(plan);
+        rig.platform.regional.two_digit_years_from = window;
+        rig.settings.TargetField = "Date1";
+        rig.settings.TargetDateText = "";
+        rig.settings.ContractField = "Date2";
+        rig.settings.ContractFieldID = rig.app.FieldNameToFieldConstant("Date2");
+        const ScheduleSnapshot before = Snapshot(rig.host);
+
+        std::optional<TaggedEvent> handed_over;
+        Gather_Path_Info(rig.context, rig.Prepare(3), [&](const TaggedEvent& event) {
+            handed_over = event;
+            EXPECT_EQ(rig.host.GetTask(3).timing.finish, MakeDate(2054, 1, 12, 17));
+        });
+        ASSERT_TRUE(handed_over) << window;
+        EXPECT_EQ(handed_over->TargetDate, MakeDate(2054, 1, 12));
+        EXPECT_EQ(handed_over->ContractDate, MakeDate(2054, 1, 19));
+        EXPECT_EQ(rig.TagOf(1), "P1");
+        EXPECT_THAT(Differences(before, Snapshot(rig.host)), IsEmpty());
+    }
+}
+
 // A finished task is out of the release: its constraint and deadline stay in force throughout.
 TEST(Release, LeavesFinishedTasksAsTheyAre) {
     constexpr UniqueId kKickoff = 1;
