@@ -81,6 +81,13 @@ public:
         return Until(IsPoint() ? limits.finish : scale_.EndAt(scale_.WorkAt(limits.finish)));
     }
 
+    // When the work that is left has to begin, for the task to end then.
+    Date StartOfRest(Date finish, double percent_complete) const {
+        const double share_left = (100 - percent_complete) / 100;
+        const auto seconds = static_cast<double>(length_.count());
+        return scale_.Move(finish, -Seconds{std::llround(seconds * share_left)});
+    }
+
 private:
     bool IsPoint() const { return length_ == Seconds{0}; }
 
@@ -261,6 +268,10 @@ private:
         work.binding = task.manual_start ? bar.Until(limits.finish) : bar.Latest(limits);
         task.timing.late_start = task.actual_start.value_or(work.binding.start);
         task.timing.late_finish = work.binding.finish;
+        // As measured: a started task asks of its predecessors only that its rest can be done.
+        if (task.actual_start) {
+            work.binding.start = bar.StartOfRest(work.binding.finish, task.percent_complete);
+        }
     }
 
     void SpanLate(Row row) {

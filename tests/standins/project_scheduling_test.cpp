@@ -152,6 +152,22 @@ TEST_F(Scheduling, ALinkFromItsStartBindsAStartedTaskButNotAManualOne) {
     EXPECT_EQ(SlackDays(2), 8);
 }
 
+// The case measured on a plan that Microsoft Project calculated.
+TEST_F(Scheduling, AStartedTaskHoldsItsPredecessorsOnlyToTheStartOfItsRemainingWork) {
+    plan = ScheduleBuilder(MakeDate(2025, 6, 2, 8));
+    for (UniqueId task = 1; task <= 7; ++task) plan.Task(task, "Before", 1);
+    plan.Task(8, "Running", Hours(9)).After({1, 2, 3, 4, 5, 6, 7});
+    plan.Started(MakeDate(2025, 6, 9, 8), 20).Deadline(MakeDate(2025, 6, 13, 9, 30));
+    plan.Task(9, "Long", 20);
+    Open();
+    EXPECT_EQ(TimingOf(8).late_finish, MakeDate(2025, 6, 13, 9, 30));
+    EXPECT_EQ(TimingOf(8).total_slack, 1470);  // from its finish on the 10th at 9:00
+    for (UniqueId task = 1; task <= 7; ++task) {
+        EXPECT_EQ(TimingOf(task).late_finish, MakeDate(2025, 6, 12, 10, 18)) << task;
+        EXPECT_EQ(TimingOf(task).total_slack, 7 * 480 + 138) << task;
+    }
+}
+
 TEST_F(Scheduling, ActualAndManualDatesHold) {
     plan.Task(1, "Overtaken", 2);
     plan.Summary(2, "Phase").Task(3, "Done", 1).After(1).Finished(Jan(2, 8), Jan(5, 12));
