@@ -67,9 +67,11 @@ private:
     std::optional<DrawnRow> DrawRows(int path) {
         std::optional<DrawnRow> previous;
         for (const PathRow& row : job_.paths[path].rows) {
-            FillCustomColumns(job_, columns_, ChartLine, row.TaskID);
             range_.Include(row.StartText.day, row.FinishText.day);
+            // The event's values go on its own line, not on the line that the next row takes or
+            // that stays empty above the event.
             if (path == 1 && row.UniqueID == job_.event.unique_id) continue;
+            FillCustomColumns(job_, columns_, ChartLine, row.TaskID);
 
             DrawTaskLine(job_, ChartLine, path, row);
             const Line line = Register(path, row.TaskID);

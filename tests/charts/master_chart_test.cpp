@@ -145,6 +145,17 @@ TEST_F(MasterChartTest, SurvivesAnUnknownLinkFromAMilestoneAndAnEventAmidThePath
     EXPECT_THAT(feedback.messages, ElementsAre("Unable to determine the connection type for 2."));
 }
 
+TEST_F(MasterChartTest, ShowsTheEventsValuesOnlyOnItsOwnLine) {
+    // The template's columns show UniqueID, Start and Finish.
+    Add(1, 1, "First", 2, 4, "2");
+    Add(1, 2, "Last", 5, 9, "40");
+    AddEvent();
+    const Document master = Draw();
+    EXPECT_THAT(master.lines[3].cells, IsEmpty());  // above the event
+    EXPECT_THAT(Cells(master), ElementsAre(testing::StartsWith("1|"), testing::StartsWith("2|"),
+                                           testing::StartsWith("40")));
+}
+
 TEST_F(MasterChartTest, ChartsPathsWithoutRows) {
     settings.OptPD = true;
     event.ContractDate = March(1);
