@@ -70,6 +70,11 @@ bool ComboBox::SelectText(std::string_view text) {
     return true;
 }
 
+void ComboBox::SetText(std::string_view text) {
+    selected_ = kNone;
+    StoreText(text);
+}
+
 ListView::Cells::Cells(std::initializer_list<std::string_view> texts) {
     for (std::string_view text : texts) Append(text);
 }

@@ -95,7 +95,8 @@ private:
     bool selected_ = false;
 };
 
-// A drop-down list. Its text is that of the selected entry, and empty when there is none.
+// A drop-down list. Its text is that of the selected entry, and empty when there is none; or, when
+// it is editable, whatever was typed last.
 class ComboBox : public Control {
 public:
     static constexpr int kNone = -1;
@@ -119,6 +120,8 @@ public:
     void Select(int index);
     // Selects the first entry with exactly this text, if there is one.
     bool SelectText(std::string_view text);
+    // What is typed into an editable box. No entry is selected then, not even one of that text.
+    void SetText(std::string_view text);
 
     Handler on_click;
 

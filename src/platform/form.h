@@ -52,6 +52,7 @@ struct Style {
     bool read_only = false;
     bool is_default = false;  // the button that Enter presses
     bool is_cancel = false;   // the button that Esc presses; without one, Esc closes the window
+    bool editable = false;    // a combo box whose text may be typed as well as chosen
     bool centered = false;
     bool link = false;  // a label that looks and clicks like a hyperlink
     int max_length = 0;

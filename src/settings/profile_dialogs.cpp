@@ -3,8 +3,15 @@
 #include <string>
 
 #include "common/text.h"
+#include "settings/profile_name.h"
 
 namespace keldrin {
+
+bool AcceptsProfileName(const SettingsContext& context, std::string_view name) {
+    if (IsValidProfileName(name)) return true;
+    context.feedback.ShowMessage(kProfileNameRule, WordWrap::Off);
+    return false;
+}
 
 frmSaveProfileAs::frmSaveProfileAs(const SettingsContext& context)
     : Form("frmSaveProfileAs", "Save Profile As...", {5400, 1425}), context_(context) {
@@ -17,8 +24,7 @@ void frmSaveProfileAs::bntOK_Click() {
     const std::string old_name = profile.ProfileName();
     const std::string name = Trim(txtValue.Text()).empty() ? old_name : txtValue.Text();
 
-    if (!IsValidProfileName(name)) {
-        context_.feedback.ShowMessage(kProfileNameRule, WordWrap::Off);
+    if (!AcceptsProfileName(context_, name)) {
         txtValue.Focus();
     } else if (!profile.SaveAs(name, /*save_now=*/true)) {
         profile.SaveAs(old_name, /*save_now=*/false);
@@ -36,13 +42,15 @@ frmChooseProfile::frmChooseProfile(const SettingsContext& context)
 }
 
 void frmChooseProfile::bntOK_Click() {
-    // Nothing is selected at first when the current profile has never been saved.
-    if (cbProfile.SelectedIndex() != ComboBox::kNone) {
-        CurrentSettings& settings = context_.settings;
-        if (!MayLeave(settings.CurrentProfile())) return;
-        settings.SwitchProfile(cbProfile.Text());
-        settings.GetValues();
+    // The box is empty at first when the current profile has never been saved.
+    if (!AcceptsProfileName(context_, cbProfile.Text())) {
+        cbProfile.Focus();
+        return;
     }
+    CurrentSettings& settings = context_.settings;
+    if (!MayLeave(settings.CurrentProfile())) return;
+    settings.SwitchProfile(cbProfile.Text());
+    settings.GetValues();
     Close();
 }
 

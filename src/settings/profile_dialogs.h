@@ -13,6 +13,9 @@ namespace keldrin {
 inline constexpr std::string_view kSettingsNotSaved =
     "Settings Not Saved\r\nThe profile could not be written to the registry";
 
+// Tells the user the rule when the name breaks it, and then answers false.
+bool AcceptsProfileName(const SettingsContext& context, std::string_view name);
+
 class frmSaveProfileAs : public Form {
 public:
     explicit frmSaveProfileAs(const SettingsContext& context);
@@ -42,7 +45,8 @@ private:
 
     SettingsContext context_;
 
-    ComboBox cbProfile{*this, "cbProfile", {120, 150, 4335, 315}};
+    // A name that is not stored yet gives a new profile, with every default.
+    ComboBox cbProfile{*this, "cbProfile", {120, 150, 4335, 315}, "", {.editable = true}};
     Button bntOK{*this, "bntOK", {1905, 630, 1215, 375}, "OK", {.is_default = true}};
     Button bntCancel{*this, "bntCancel", {3240, 630, 1215, 375}, "Cancel", {.is_cancel = true}};
 };

@@ -1,6 +1,7 @@
 #include "settings/settings_window.h"
 
 #include "settings/list_location.h"
+#include "settings/profile_name.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace keldrin::test {
@@ -11,6 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 // "Site A" is the current profile and uses every setting; "Default Profile" has the least that
 // can be saved.
@@ -301,13 +303,28 @@ TEST_F(SettingsWindowTest, AnExportOptionThatCannotBeWrittenStillLetsTheSettings
     EXPECT_EQ(Stored("Site A")["txtAppendHeader"], "Owner");
 }
 
-TEST_F(SettingsWindowTest, ChoosingNothingKeepsAProfileThatWasNeverSaved) {
+TEST_F(SettingsWindowTest, ATypedNameIsRefusedAsSaveAsRefusesItOrGivesANewProfileThatIsNotStored) {
     settings.CurrentProfile().SetProfileName("Unsaved");
-    windowing.When("frmChooseProfile", [](const User& dialog) { dialog.Click("bntOK"); });
-    InWindow([](const User& user) {
-        user.Click("cmdChangeProfile");
-        EXPECT_EQ(user.Text("txtProfile"), "Unsaved");
+    windowing.When("frmChooseProfile", [&](const User& dialog) {
+        // Nothing is selected while the current profile has never been saved.
+        EXPECT_EQ(dialog.Text("cbProfile"), "");
+        for (const char* refused : {"", "  ", "Site\\C"}) {
+            dialog.Type("cbProfile", refused);
+            dialog.Click("bntOK");
+            EXPECT_TRUE(dialog.form.IsOpen());
+        }
+        dialog.Type("cbProfile", "Site C");
+        dialog.Click("bntOK");
     });
+    InWindow([&](const User& user) {
+        user.Click("cmdChangeProfile");
+        EXPECT_EQ(user.Text("txtProfile"), "Site C");
+        EXPECT_EQ(user.Text("cbEmptyField"), "");
+        EXPECT_EQ(user.Text("cbDefaultPaths"), "5");
+    });
+    EXPECT_THAT(feedback.messages, ElementsAre(kProfileNameRule, kProfileNameRule, kProfileNameRule));
+    EXPECT_THAT(Profiles(), UnorderedElementsAre("Default Profile", "Site A"));
+    EXPECT_EQ(Default(), "Site A");
 }
 
 TEST_F(SettingsWindowTest, SaveAsCopiesTheProfileUnderAValidName) {
@@ -369,7 +386,7 @@ TEST_F(SettingsWindowTest, DeleteTakesTheListFileAlongOrLeavesTheProfile) {
         EXPECT_EQ(user.Text("cbEmptyField"), "Text30");
     });
     EXPECT_THAT(feedback.messages, ElementsAre(HasSubstr(lists), "Profile deleted"));
-    EXPECT_THAT(Profiles(), ElementsAre("Default Profile", "Site A"));
+    EXPECT_THAT(Profiles(), UnorderedElementsAre("Default Profile", "Site A"));
     EXPECT_FALSE(files.PathExists(lists));
 }
 

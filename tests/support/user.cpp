@@ -16,6 +16,11 @@ void User::Click(std::string_view name) const {
 }
 
 void User::Type(std::string_view name, std::string_view text) const {
+    if (auto* list = dynamic_cast<ComboBox*>(&Usable<Control>(name))) {
+        if (!list->Look().editable) throw std::logic_error(std::string(name) + " takes no typing");
+        form.Deliver([&] { list->SetText(text); });
+        return;
+    }
     auto& box = Usable<TextBox>(name);
     form.Deliver([&] { box.SetText(text); });
 }

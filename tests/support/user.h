@@ -18,6 +18,7 @@ public:
 
     // A button, link, check box, option button or menu entry.
     void Click(std::string_view name) const;
+    // Into a text box, or an editable combo box.
     void Type(std::string_view name, std::string_view text) const;
     void PressEnterIn(std::string_view name) const;
     void Leave(std::string_view name) const;

@@ -52,13 +52,15 @@ public:
     }
 };
 
-// Draws its own entries, because under visual styles a plain drop-down list takes no colour.
+// A drop-down list draws its own entries, because under visual styles it takes no colour
+// otherwise. An editable box has an edit field of its own, which takes the colours of an edit.
 class ComboBoxWidget : public WidgetOf<ComboBox> {
 public:
     ComboBoxWidget(ComboBox& list, HWND parent)
         : WidgetOf(list, parent, WC_COMBOBOXW,
-                   WS_GROUP | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                       CBS_HASSTRINGS) {
+                   WS_GROUP | WS_TABSTOP | WS_VSCROLL | CBS_HASSTRINGS |
+                       (list.Look().editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL
+                                             : CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED)) {
         SendMessageW(Handle(), CB_SETMINVISIBLE, kEntriesInView, 0);
     }
 
@@ -74,6 +76,8 @@ public:
                 SendMessageW(Handle(), CB_SETCURSEL, control.SelectedIndex(), 0);
                 return;
             case Change::Text:
+                // A drop-down list shows the text of its entry.
+                if (control.Look().editable) Widget::Show(change);
                 return;
             default:
                 return Widget::Show(change);
@@ -81,9 +85,14 @@ public:
     }
 
     Handler OnCommand(UINT code) override {
+        if (code == CBN_EDITCHANGE) {
+            return [this] { control.SetText(Narrow(WindowText(Handle()))); };
+        }
         // A list that is closed with Esc goes back to its earlier entry without CBN_SELCHANGE.
         if (code != CBN_SELCHANGE && code != CBN_CLOSEUP) return {};
         const auto index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+        // Typing leaves no entry selected, and closing the list then keeps what was typed.
+        if (index == ComboBox::kNone && control.Look().editable) return {};
         return [this, index] { control.Select(index); };
     }
 
