@@ -158,6 +158,8 @@ public:
     Handler on_timer;
     // Asked at every attempt to close; false keeps the window open.
     std::function<bool()> can_close;
+    // Whether Esc closes it when no button takes Esc.
+    bool closes_on_escape = true;
     // Once, just before the window leaves the screen.
     Handler on_unload;
     // Receives what a handler throws, which would otherwise be lost.

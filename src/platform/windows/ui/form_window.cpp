@@ -203,7 +203,7 @@ void FormWindow::OnEscape() {
     for (const Control* control : form_.Controls()) {
         if (control->Look().is_cancel) return OnCommand(IdOf(*control), BN_CLICKED, nullptr);
     }
-    Deliver([this] { form_.Close(); });
+    if (form_.closes_on_escape) Deliver([this] { form_.Close(); });
 }
 
 bool FormWindow::OnSetCursor(HWND under_mouse) const {
