@@ -31,8 +31,8 @@ bool ShowsTasks(const Project& project) {
     return screen == kGantt || screen == kTaskSheet || screen == kTaskUsage;
 }
 
-std::optional<std::string> TextIfShown(const TextBox& box) {
-    return box.Visible() ? std::optional(box.Text()) : std::nullopt;
+TextBox* IfShown(TextBox& box) {
+    return box.Visible() ? &box : nullptr;
 }
 
 }  // namespace
@@ -51,6 +51,8 @@ frmMain::frmMain(const ShellContext& shell)
     btnRun.on_click = [this] { btnRun_Click(); };
     on_activate = [this] { Form_Activate(); };
     can_close = [this] { return !running_; };
+    // It closes by its Exit entry or its close box; a stray Esc must not end the session.
+    closes_on_escape = false;
     on_unload = [this] { shell_.platform.desktop.CloseAllHelp(); };
 
     shell_.feedback.SetStatusBar(&StatusBar);
@@ -158,14 +160,13 @@ void frmMain::Populate_Template_Options() {
 
         std::string wanted = shell_.settings.CurrentProfile().cbTemplate;
         if (wanted.empty()) wanted = "Keldrin";
+        // File names ignore letter case, so the profile's choice may be spelt otherwise.
+        wanted = platform.regional.UpperCase(wanted);
         cbTemplate.Clear();
         cbTemplate.Select(cbTemplate.Add("Select the Chart Template"));
         for (const std::string& name : TemplateNames(platform.files, folder)) {
-            if (platform.regional.UpperCase(name) == platform.regional.UpperCase(wanted)) {
-                cbTemplate.Select(cbTemplate.Add(wanted));
-            } else {
-                cbTemplate.Add(name);
-            }
+            const int entry = cbTemplate.Add(name);
+            if (platform.regional.UpperCase(name) == wanted) cbTemplate.Select(entry);
         }
     });
 }
@@ -202,25 +203,22 @@ void frmMain::cbProfile_Click() {
 void frmMain::btnRun_Click() {
     SetRunning(true);
     Guarded(shell_.feedback, kRunProcedure, [&] {
-        RunChoices choices = Choices();
-        const bool accepted = AcceptRun(shell_, choices);
-        if (choices.txtUDTargetDate) txtUDTargetDate.SetText(*choices.txtUDTargetDate);
-        if (choices.txtUDContractDate) txtUDContractDate.SetText(*choices.txtUDContractDate);
-        if (accepted && RunEvents(shell_, choices) == RunEnd::OnlyEventUnfit) {
+        const RunChoices choices = Choices();
+        if (AcceptRun(shell_, choices) && RunEvents(shell_, choices) == RunEnd::OnlyEventUnfit) {
             fldMilestoneID.SetText("");
         }
     });
     SetRunning(false);
 }
 
-RunChoices frmMain::Choices() const {
+RunChoices frmMain::Choices() {
     return {.cbTemplate = cbTemplate.Text(),
             .cbEventType = cbEventType.Text(),
             .cbLists = cbLists.Text(),
             .fldMilestoneID = fldMilestoneID.Text(),
             .cbPaths = cbPaths.Text(),
-            .txtUDTargetDate = TextIfShown(txtUDTargetDate),
-            .txtUDContractDate = TextIfShown(txtUDContractDate),
+            .txtUDTargetDate = IfShown(txtUDTargetDate),
+            .txtUDContractDate = IfShown(txtUDContractDate),
             .Lists = Lists,
             .chart_program = chart_program_};
 }

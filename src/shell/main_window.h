@@ -30,7 +30,7 @@ private:
     void cbLists_Click();
     void cbProfile_Click();
     void btnRun_Click();
-    RunChoices Choices() const;
+    RunChoices Choices();
     void SetRunning(bool running);
 
     void ConnectMenus();

@@ -25,12 +25,13 @@ std::optional<Refusal> CheckFolders(const Files& files, const Settings& settings
 }
 
 // False when the box is shown and holds no date.
-bool TakeTypedDate(const Regional& regional, std::optional<std::string>& box,
-                   std::string& setting) {
+bool TakeTypedDate(const Regional& regional, TextBox* box, std::string& setting) {
     if (!box) return true;
-    const std::optional<Date> date = regional.ParseDate(*box);
-    if (date) setting = *box = regional.ShortDate(*date);
-    return date.has_value();
+    const std::optional<Date> date = regional.ParseDate(box->Text());
+    if (!date) return false;
+    setting = regional.ShortDate(*date);
+    box->SetText(setting);
+    return true;
 }
 
 bool FieldsAreSet(const Regional& regional, const Settings& settings) {
@@ -52,7 +53,7 @@ void ForgetFailures(Settings& settings, ProfileData& profile) {
     forget(settings.AppendField, profile.cbAppendField);
 }
 
-std::optional<Refusal> Validate(const ShellContext& shell, RunChoices& choices) {
+std::optional<Refusal> Validate(const ShellContext& shell, const RunChoices& choices) {
     Settings& settings = shell.settings.variables;
     const Regional& regional = shell.platform.regional;
 
@@ -76,7 +77,7 @@ std::optional<Refusal> Validate(const ShellContext& shell, RunChoices& choices) 
 
 }  // namespace
 
-bool AcceptRun(const ShellContext& shell, RunChoices& choices) {
+bool AcceptRun(const ShellContext& shell, const RunChoices& choices) {
     shell.project.App();
     ProfileData& profile = shell.settings.CurrentProfile();
     profile.cbTemplate = choices.cbTemplate;

@@ -1,12 +1,12 @@
 // What the user chose for a run, and the checks that come before Microsoft Project is touched.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lists/list_file.h"
+#include "platform/controls.h"
 #include "shell/chart_program.h"
 #include "shell/shell_context.h"
 
@@ -26,15 +26,16 @@ struct RunChoices {
     std::string cbLists;
     std::string fldMilestoneID;
     std::string cbPaths;
-    // Nothing for a box that is not shown.
-    std::optional<std::string> txtUDTargetDate;
-    std::optional<std::string> txtUDContractDate;
+    // The date boxes themselves, null when not shown: a typed date is rewritten in its box as soon
+    // as it passes its test, so that it shows so even when a later test fails.
+    TextBox* txtUDTargetDate = nullptr;
+    TextBox* txtUDContractDate = nullptr;
     std::vector<ListInfo> Lists;
     ChartProgram chart_program;
 };
 
 // Records the choices in the profile and the settings variables, and rewrites the typed dates as
 // short dates. At the first fault it tells the user and answers false.
-bool AcceptRun(const ShellContext& shell, RunChoices& choices);
+bool AcceptRun(const ShellContext& shell, const RunChoices& choices);
 
 }  // namespace keldrin

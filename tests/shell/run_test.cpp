@@ -186,8 +186,12 @@ TEST_F(Runs, WrongSettingsAreRefusedOneByOneWithTheProjectUntouched) {
         platform.files.AddFolder("C:\\Later");
         expect_refusal("The target date entered is not valid");
         user.Type("txtUDTargetDate", "2026-03-04");
+        // The target date shows as a short date before the contract date is tested.
+        platform.windowing.When("frmMessage", [&](const User& message) {
+            messages.push_back(message.Text("lblInfo"));
+            EXPECT_EQ(user.Text("txtUDTargetDate"), "3/4/2026");
+        });
         expect_refusal("The contract date entered is not valid");
-        EXPECT_EQ(user.Text("txtUDTargetDate"), "3/4/2026");
         user.Type("txtUDContractDate", "4/5/26");
         expect_refusal("Please enter a value");
         user.Type("fldMilestoneID", "PDR");

@@ -147,12 +147,16 @@ TEST_F(StartUp, TheTemplateChoiceFollowsTheFolderThenInForceAndTheProfilesChoice
     Store("cbTemplate", "Old plan", "Retired");
     StoreReadyProfile("Moved");
     Store("fldTemplateLocation", "C:\\Gone", "Moved");
+    StoreReadyProfile("Shouted");
+    Store("fldTemplateLocation", "C:\\Plans", "Shouted");
+    Store("cbTemplate", "PLAN", "Shouted");
     platform.windowing.When("frmSettings", [](const User& user) { user.Click("btnClose"); });
 
     Work([&](const User& user) {
-        EXPECT_EQ(user.Text("cbTemplate"), "Keldrin");
+        // Each template keeps its file's spelling, whatever the spelling of the choice.
+        EXPECT_EQ(user.Text("cbTemplate"), "keldrin");
         EXPECT_THAT(user.Entries("cbTemplate"),
-                    UnorderedElementsAre("Select the Chart Template", "Keldrin", "KeldrinDesc"));
+                    UnorderedElementsAre("Select the Chart Template", "keldrin", "KeldrinDesc"));
         platform.files.AddFile("C:\\Plans\\Plan.mtp");
         // The main window, active again, selects the current profile anew: that loads nothing,
         // while every load step removes this file.
@@ -166,6 +170,8 @@ TEST_F(StartUp, TheTemplateChoiceFollowsTheFolderThenInForceAndTheProfilesChoice
         const std::vector<std::string> listed = user.Entries("cbTemplate");
         user.Choose("cbProfile", "Moved");
         EXPECT_EQ(user.Entries("cbTemplate"), listed);
+        user.Choose("cbProfile", "Shouted");
+        EXPECT_EQ(user.Text("cbTemplate"), "Plan");
     });
 }
 
