@@ -131,6 +131,42 @@ TEST(Tagging, SlacksThatReadTheSameAreOneGroup) {
     EXPECT_EQ(rig.TagOf(3), "P2");
 }
 
+// The event finishes on its own duration: its drivers, which only finish with it, have less
+// negative slack, so the event is the first row and a group by itself.
+TEST(Tagging, AnEventThatLeadsWithASlackOfItsOwnLetsTheNextRowStartPathOne) {
+    const struct {
+        const char* what;
+        int chain;  // tasks in the chain that finishes with the event
+        int paths;
+        std::map<std::string, int> counts;  // of the chain, by tag
+        std::string other;                  // the tag of the task beside the chain
+    } cases[] = {
+        {"the next row is path 1", 3, 5, {{"P1", 3}}, "P2"},
+        {"no more paths than asked", 3, 1, {{"P1", 3}}, ""},
+        {"path 1 keeps the event's place", 1500, 5, {{"P1", 1499}, {"", 1}}, "P2"},
+    };
+    for (const auto& c : cases) {
+        constexpr UniqueId kOther = 9000;
+        constexpr UniqueId kEvent = 9001;
+        ScheduleBuilder plan;
+        for (int task = 1; task <= c.chain; ++task) {
+            plan.Task(task, "Chain", 1);
+            if (task > 1) plan.After(task - 1);
+        }
+        plan.Task(kOther, "Beside", 1);
+        plan.Task(kEvent, "Event", c.chain + 10).After(c.chain, LinkType::FF).After(kOther, LinkType::FF);
+        AnalysisRig rig(plan);
+        Gather_Path_Info(rig.context, rig.Prepare(kEvent, c.paths), {});
+
+        std::map<std::string, int> counts;
+        for (int task = 1; task <= c.chain; ++task) ++counts[rig.TagOf(task)];
+        EXPECT_EQ(counts, c.counts) << c.what;
+        EXPECT_EQ(rig.TagOf(kOther), c.other) << c.what;
+        EXPECT_EQ(rig.TagOf(kEvent), "P1") << c.what;
+        EXPECT_THAT(rig.feedback.errors, IsEmpty()) << c.what;
+    }
+}
+
 TEST(Tagging, TheDriversAreTheSameWhateverTheProjectsDurationUnit) {
     using standin::project::Unit;
     ScheduleBuilder plan;

@@ -64,7 +64,16 @@ TEST_F(Runs, FilesAreNamedByTheMajorEventFieldWhenItHasAValue) {
 }
 
 TEST_F(Runs, AListSkipsWhatItCannotAnalyseAndPreparesBeforeTheFirstThatItCan) {
+    // The searches for the events, and the task table that the preparation applies.
+    std::vector<std::string> steps;
+    host.GetTraffic().on_call = [&](std::string_view, std::string_view member, bool) {
+        if (member == "Find" || member == "TableApply") steps.emplace_back(member);
+    };
     RunList({"Gates", "UID", "5,,x,30,99,50"});
+    // 5 is searched for and found completed; the two that are no number are not searched for.
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 3),
+                ElementsAre("Find", "Find", "TableApply"));
     EXPECT_THAT(messages, ElementsAre(HasSubstr("[5] is completed"),
                                       "The entered Event ID does not exist in the Unique ID field.",
                                       kComplete));
