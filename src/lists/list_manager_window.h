@@ -91,13 +91,13 @@ private:
     MenuItem mnuExit{mnuFile, "mnuExit", "E&xit", 'X'};
 
     Frame fraListSel{*this, "fraListSel", {240, 120, 3975, 1335}, "Select List"};
-    Label lblProfile{fraListSel, "lblProfile", {240, 240, 825, 255}, "Profile:"};
+    Label lblProfile{fraListSel, "lblProfile", {240, 240, 615, 255}, "Profile:"};
     ComboBox cbProfile{fraListSel, "cbProfile", {1080, 240, 2295, 315}};
-    Label lblList{fraListSel, "lblList", {240, 600, 825, 255}, "List:"};
+    Label lblList{fraListSel, "lblList", {240, 600, 615, 255}, "List:"};
     ComboBox cbLists{fraListSel, "cbLists", {1080, 600, 2295, 315}};
-    Label lblType{fraListSel, "lblType", {240, 960, 825, 255}, "List Type:"};
+    Label lblType{fraListSel, "lblType", {240, 960, 735, 255}, "List Type:"};
     OptionButton opFilter{fraListSel, "opFilter", {1080, 960, 975, 255}, "Filter"};
-    OptionButton opUID{fraListSel, "opUID", {2400, 960, 1335, 255}, "Unique ID"};
+    OptionButton opUID{fraListSel, "opUID", {2400, 960, 1095, 255}, "Unique ID"};
 
     Frame fraFilters{*this, "fraFilters", {240, 1560, 3975, 615}, "Filters"};
     ComboBox cbFilters{fraFilters, "cbFilters", {120, 240, 3735, 315}};
