@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -38,6 +39,19 @@ std::vector<HWND> ControlsOf(HWND window) {
 
 [[noreturn]] void Miss(HWND window, const std::string& wanted) {
     throw std::runtime_error("There is no \"" + wanted + "\" in " + Describe(window));
+}
+
+// The first after the caption's that `answers`, skipping as many as `where` says.
+HWND FindControl(HWND window, const Where& where, const std::string& kind,
+                 const std::function<bool(HWND)>& answers) {
+    std::vector<HWND> controls = ControlsOf(window);
+    if (!where.caption.empty()) {
+        controls.erase(controls.begin(),
+                       std::ranges::find(controls, FindByCaption(window, where.caption)));
+    }
+    std::erase_if(controls, [&](HWND control) { return !answers(control); });
+    if (where.skip >= std::ssize(controls)) Miss(window, kind + " " + where.caption);
+    return controls[where.skip];
 }
 
 std::optional<MenuEntry> FindIn(HMENU menu, const std::string& caption) {
@@ -107,16 +121,18 @@ HWND FindByCaption(HWND window, const Where& where) {
 }
 
 HWND FindInput(HWND window, const Where& where, const std::vector<std::wstring_view>& classes) {
-    std::vector<HWND> controls = ControlsOf(window);
-    if (!where.caption.empty()) {
-        controls.erase(controls.begin(),
-                       std::ranges::find(controls, FindByCaption(window, where.caption)));
-    }
-    std::erase_if(controls, [&](HWND control) {
-        return std::ranges::none_of(classes, [&](auto name) { return IsOfClass(control, name); });
+    return FindControl(window, where, Narrow(classes[0]), [&](HWND control) {
+        return std::ranges::any_of(classes, [&](auto name) { return IsOfClass(control, name); });
     });
-    if (where.skip >= std::ssize(controls)) Miss(window, Narrow(classes[0]) + " " + where.caption);
-    return controls[where.skip];
+}
+
+HWND FindTypingBox(HWND window, const Where& where) {
+    return FindControl(window, where, "Edit", [](HWND control) {
+        constexpr LONG kKind = CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST;
+        return IsOfClass(control, WC_EDITW) ||
+               (IsOfClass(control, WC_COMBOBOXW) &&
+                (GetWindowLongW(control, GWL_STYLE) & kKind) == CBS_DROPDOWN);
+    });
 }
 
 MenuEntry FindMenuEntry(HWND window, const std::string& caption) {

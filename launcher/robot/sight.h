@@ -40,6 +40,8 @@ bool TakesInput(HWND window);
 
 HWND FindByCaption(HWND window, const Where& where);
 HWND FindInput(HWND window, const Where& where, const std::vector<std::wstring_view>& classes);
+// An edit box, or a combo box that takes typing.
+HWND FindTypingBox(HWND window, const Where& where);
 
 struct MenuEntry {
     UINT command;

@@ -104,7 +104,11 @@ std::future<void> Window::Start(const Where& caption) const {
 
 void Window::Type(const Where& label, const std::string& text) const {
     Do([label, text](HWND window) {
-        HWND box = Focused(FindInput(window, label, {WC_EDITW}));
+        HWND box = Focused(FindTypingBox(window, label));
+        // A combo box takes its typing in an edit box of its own.
+        if (COMBOBOXINFO parts{.cbSize = sizeof parts}; GetComboBoxInfo(box, &parts)) {
+            box = parts.hwndItem;
+        }
         SendMessageW(box, EM_SETSEL, 0, -1);
         for (const wchar_t key : text.empty() ? L"\b" : Widen(text)) {
             SendMessageW(box, WM_CHAR, key, 1);

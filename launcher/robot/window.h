@@ -26,7 +26,7 @@ public:
     // Clicks and waits for nothing, so that the window can be worked while the handler yields.
     // The future is ready when the handler has returned.
     std::future<void> Start(const Where& caption) const;
-    // Replaces the text, key by key.
+    // Replaces the text of an edit box, or of a combo box that takes typing, key by key.
     void Type(const Where& label, const std::string& text) const;
     void Choose(const Where& label, const std::string& entry) const;
     // An entry of any menu, by its caption without "&".

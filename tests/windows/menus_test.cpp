@@ -29,6 +29,9 @@ TEST_F(Menus, EachWindowOpensAboveTheMainWindowAndClosesWithEsc) {
         main.Click("Run");
         Portray(robot.Front(), "Message");
         EXPECT_EQ(AcknowledgeMessage(robot), "Please enter a value");
+        // Only its Exit entry and its close box close the main window.
+        main.Press(VK_ESCAPE);
+        EXPECT_TRUE(main.IsOpen());
         main.Press('X', Held::Ctrl);
         EXPECT_FALSE(main.IsOpen());
     });

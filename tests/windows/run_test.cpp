@@ -58,6 +58,13 @@ TEST_F(Runs, OneEventGivesItsSevenChartsAndNothingInterruptsIt) {
         robot.Finish(std::move(running));
         EXPECT_TRUE(main.CanClick("Run"));
         EXPECT_EQ(main.Status(), "");
+        Portray(main, "Main after a run");
+
+        // Esc does not close the main window after the run either; its close box does.
+        main.Press(VK_ESCAPE);
+        EXPECT_TRUE(main.IsOpen());
+        main.Close();
+        EXPECT_FALSE(main.IsOpen());
     });
     EXPECT_THAT(Charts("152 *.mlf"), SizeIs(7));
     EXPECT_TRUE(ProjectState() == before);

@@ -90,10 +90,22 @@ TEST_F(SettingsWindow, AProfileIsCopiedChosenAndDeleted) {
         EXPECT_EQ(settings.Text("Settings Profile:"), "Site B");
         settings.Click("Select");
         const Window choose = robot.Await("Choose Profile...");
-        Portray(choose, "Choose Profile");
         EXPECT_THAT(choose.Entries(""), ElementsAre(kProfile, "Site B"));
-        choose.Choose("", kProfile);
+        choose.Type("", "Site\\C");
+        choose.Press(VK_RETURN);
+        EXPECT_THAT(launcher::AcknowledgeMessage(robot), HasSubstr("backslash"));
+        // A name that no profile has gives a new one, with every default, stored once saved.
+        choose.Type("", "Site C");
+        Portray(choose, "Choose Profile");
         choose.Click("OK");
+        EXPECT_EQ(settings.Text("Settings Profile:"), "Site C");
+        EXPECT_EQ(settings.Text(kSpareField), "");
+
+        settings.Click("Select");
+        const Window again = robot.Await("Choose Profile...");
+        EXPECT_THAT(again.Entries(""), ElementsAre(kProfile, "Site B"));
+        again.Choose("", kProfile);
+        again.Click("OK");
         EXPECT_EQ(settings.Text("Settings Profile:"), kProfile);
 
         settings.Press('D', Held::Ctrl);
