@@ -154,7 +154,9 @@ TEST(Tagging, AnEventThatLeadsWithASlackOfItsOwnLetsTheNextRowStartPathOne) {
             if (task > 1) plan.After(task - 1);
         }
         plan.Task(kOther, "Beside", 1);
-        plan.Task(kEvent, "Event", c.chain + 10).After(c.chain, LinkType::FF).After(kOther, LinkType::FF);
+        plan.Task(kEvent, "Event", c.chain + 10)
+            .After(c.chain, LinkType::FF)
+            .After(kOther, LinkType::FF);
         AnalysisRig rig(plan);
         Gather_Path_Info(rig.context, rig.Prepare(kEvent, c.paths), {});
 

@@ -322,7 +322,8 @@ TEST_F(SettingsWindowTest, ATypedNameIsRefusedAsSaveAsRefusesItOrGivesANewProfil
         EXPECT_EQ(user.Text("cbEmptyField"), "");
         EXPECT_EQ(user.Text("cbDefaultPaths"), "5");
     });
-    EXPECT_THAT(feedback.messages, ElementsAre(kProfileNameRule, kProfileNameRule, kProfileNameRule));
+    EXPECT_THAT(feedback.messages,
+                ElementsAre(kProfileNameRule, kProfileNameRule, kProfileNameRule));
     EXPECT_THAT(Profiles(), UnorderedElementsAre("Default Profile", "Site A"));
     EXPECT_EQ(Default(), "Site A");
 }
