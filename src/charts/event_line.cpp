@@ -34,19 +34,22 @@ ChartSymbol AddTarget(const ChartJob& job, SymbolPlace place, Date date) {
     return target;
 }
 
-// Leaves the two symbols in date order, the earlier joined to the later.
+// Leaves the two symbols in date order, the earlier joined to the later. Symbol 1 is told its link
+// and its connector again once the second is added, as charts have always been drawn.
 void DrawMilestoneForm(const ChartJob& job, int line, bool TargetAfterFinish) {
     const ChartSymbol target = AddTarget(job, {line, 1}, job.event.TargetDate);
     if (!TargetAfterFinish) JoinToSecondSymbol(target, kTargetConnector);
     job.chart.AddSymbol(line, job.context.regional.ShortDate(job.event.finish),
                         kProjectedFinishSymbol);
-    if (!TargetAfterFinish) return;
+    LinkToDescription(job, target);
 
-    job.chart.SortSymbols(line);
-    const ChartSymbol finish = job.chart.Symbol({line, 1});
-    JoinToSecondSymbol(finish, kTargetConnector);
-    finish.SetTag(PathName(1));
-    PrepareLink(finish, kFirstPath.link);
+    const ChartSymbol earlier = job.chart.Symbol({line, 1});
+    if (TargetAfterFinish) {
+        job.chart.SortSymbols(line);
+        JoinToSecondSymbol(earlier, kTargetConnector);
+        earlier.SetTag(PathName(1));
+    }
+    PrepareLink(earlier, kFirstPath.link);
 }
 
 void DrawBarForm(const ChartJob& job, int line) {
