@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "launcher/add_in_windows.h"
 #include "launcher/desk.h"
@@ -48,8 +49,21 @@ protected:
         }
     }
 
+    // All that a run must put back.
+    std::vector<Variant> ProjectState() const {
+        const Project active = project.ActiveProject();
+        std::vector<Variant> state{active.CurrentView(), active.CurrentTable(),
+                                   project.Calculation()};
+        for (const Task& task : active.Tasks().All()) {
+            state.insert(state.end(), {task.UniqueID(), task.ConstraintType(),
+                                       task.ConstraintDate(), task.Deadline(), task.Finish()});
+        }
+        return state;
+    }
+
     Win32Files files;
     launcher::Desk desk;
+    const ProjectApp project = desk.Project();
 };
 
 }  // namespace keldrin::test

@@ -52,18 +52,6 @@ protected:
         std::vector<Variant> schedule;
     };
 
-    // All that a run must put back.
-    std::vector<Variant> ProjectState() const {
-        const Project active = project.ActiveProject();
-        std::vector<Variant> state{active.CurrentView(), active.CurrentTable(),
-                                   project.Calculation()};
-        for (const Task& task : active.Tasks().All()) {
-            state.insert(state.end(), {task.UniqueID(), task.ConstraintType(),
-                                       task.ConstraintDate(), task.Deadline(), task.Finish()});
-        }
-        return state;
-    }
-
     // Runs the sample's late event, and takes its charts out of the folder.
     Outcome Run() {
         const std::vector<Variant> before = ProjectState();
@@ -84,8 +72,6 @@ protected:
         }
         return outcome;
     }
-
-    const ProjectApp project = desk.Project();
 };
 
 TEST_F(Centuries, AScheduleTwentyEightYearsLaterGivesTheSameTagsChartsAndSchedule) {

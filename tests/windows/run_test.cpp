@@ -24,25 +24,12 @@ protected:
         project.TableApply("Tracking");
     }
 
-    // All that a run must put back.
-    std::vector<Variant> ProjectState() const {
-        const Project active = project.ActiveProject();
-        std::vector<Variant> state{active.CurrentView(), active.CurrentTable(),
-                                   project.Calculation()};
-        for (const Task& task : active.Tasks().All()) {
-            state.insert(state.end(), {task.UniqueID(), task.ConstraintType(),
-                                       task.ConstraintDate(), task.Deadline(), task.Finish()});
-        }
-        return state;
-    }
-
     std::vector<std::string> Charts(std::string_view pattern) const {
         return FileNames(files, kChartFolder, pattern);
     }
 
     void StoreList(const ListInfo& list) { WriteLists(files, Win32Regional(), kProfile, {list}); }
 
-    const ProjectApp project = desk.Project();
     const std::string event = std::to_string(kSampleEvent);
 };
 
